@@ -16,6 +16,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 
+add_compile_definitions(GLM_FORCE_CTOR_INIT)  # vectors start at zero
+
 if(MIREFELL_SANITIZE)
     add_compile_options(-fsanitize=${MIREFELL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
