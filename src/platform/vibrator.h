@@ -9,11 +9,11 @@ namespace platform {
 
 // Steps of the motor: how long each lasts in milliseconds, and how strong it is from 0 (off) to 255.
 struct VibrationEffect {
-    static constexpr int NoRepeat = -1;
+    static constexpr int kNoRepeat = -1;
 
     std::vector<std::int64_t> timings;
     std::vector<int> amplitudes;
-    int repeat = NoRepeat;  // the step from which it starts over
+    int repeat = kNoRepeat;  // the step from which it starts over
 
     static VibrationEffect CreateOneShot(std::int64_t milliseconds, int amplitude) {
         return {{milliseconds}, {amplitude}};
@@ -28,7 +28,7 @@ struct VibrationEffect {
 class Vibrator {
 public:
     // Older systems know no effects: their motor is either on or off.
-    static constexpr int EffectsApiLevel = 26;
+    static constexpr int kEffectsApiLevel = 26;
 
     virtual ~Vibrator() = default;
 

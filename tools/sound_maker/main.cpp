@@ -20,18 +20,18 @@ std::string Chunk(const char* id, const std::string& body) {
 }
 
 std::string EncodeWav(const std::vector<std::int16_t>& samples) {
-    constexpr int Pcm = 1;
-    constexpr int Channels = 1;
-    constexpr int SampleBytes = 2;
+    constexpr int kPcm = 1;
+    constexpr int kChannels = 1;
+    constexpr int kSampleBytes = 2;
     std::string format;
-    PutLittleEndian(format, Pcm, 2);
-    PutLittleEndian(format, Channels, 2);
-    PutLittleEndian(format, SampleRate, 4);
-    PutLittleEndian(format, SampleRate * SampleBytes, 4);
-    PutLittleEndian(format, SampleBytes, 2);
-    PutLittleEndian(format, 8 * SampleBytes, 2);
+    PutLittleEndian(format, kPcm, 2);
+    PutLittleEndian(format, kChannels, 2);
+    PutLittleEndian(format, kSampleRate, 4);
+    PutLittleEndian(format, kSampleRate * kSampleBytes, 4);
+    PutLittleEndian(format, kSampleBytes, 2);
+    PutLittleEndian(format, 8 * kSampleBytes, 2);
     std::string data;
-    for (std::int16_t sample : samples) PutLittleEndian(data, static_cast<std::uint16_t>(sample), SampleBytes);
+    for (std::int16_t sample : samples) PutLittleEndian(data, static_cast<std::uint16_t>(sample), kSampleBytes);
     return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data));
 }
 

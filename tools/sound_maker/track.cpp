@@ -7,23 +7,23 @@
 
 namespace sound_maker {
 
-const Timbre Round{0.004, {{1, 1, 1}, {2, 0.12, 0.5}}};
-const Timbre Marimba{0.003, {{1, 1, 1}, {4, 0.2, 0.25}, {9.8, 0.03, 0.08}}};
-const Timbre Kalimba{0.003, {{1, 1, 1}, {2, 0.14, 0.6}, {3, 0.05, 0.3}, {5.9, 0.07, 0.1}}};
-const Timbre Bell{0.003, {{1, 1, 1}, {2, 0.3, 0.7}, {3, 0.1, 0.45}, {4.2, 0.05, 0.25}}};
-const Timbre Glass{0.002, {{1, 1, 1}, {1.004, 0.5, 1}, {2.76, 0.14, 0.4}}};
-const Timbre Coin{0.002, {{1, 1, 1}, {2.4, 0.2, 0.5}, {3.9, 0.06, 0.25}}};
-const Timbre Wood{0.002, {{1, 1, 1}, {2.57, 0.35, 0.5}, {4.6, 0.1, 0.25}}};
-const Timbre Keys{0.012, {{1, 1, 1}, {2, 0.28, 0.6}, {3, 0.07, 0.35}}};
-const Timbre Pad{0, {{0.998, 0.5, 1}, {1, 1, 1}, {1.002, 0.4, 1}, {2.001, 0.2, 1}, {3, 0.04, 1}}};
+const Timbre kRound{0.004, {{1, 1, 1}, {2, 0.12, 0.5}}};
+const Timbre kMarimba{0.003, {{1, 1, 1}, {4, 0.2, 0.25}, {9.8, 0.03, 0.08}}};
+const Timbre kKalimba{0.003, {{1, 1, 1}, {2, 0.14, 0.6}, {3, 0.05, 0.3}, {5.9, 0.07, 0.1}}};
+const Timbre kBell{0.003, {{1, 1, 1}, {2, 0.3, 0.7}, {3, 0.1, 0.45}, {4.2, 0.05, 0.25}}};
+const Timbre kGlass{0.002, {{1, 1, 1}, {1.004, 0.5, 1}, {2.76, 0.14, 0.4}}};
+const Timbre kCoin{0.002, {{1, 1, 1}, {2.4, 0.2, 0.5}, {3.9, 0.06, 0.25}}};
+const Timbre kWood{0.002, {{1, 1, 1}, {2.57, 0.35, 0.5}, {4.6, 0.1, 0.25}}};
+const Timbre kKeys{0.012, {{1, 1, 1}, {2, 0.28, 0.6}, {3, 0.07, 0.35}}};
+const Timbre kPad{0, {{0.998, 0.5, 1}, {1, 1, 1}, {1.002, 0.4, 1}, {2.001, 0.2, 1}, {3, 0.04, 1}}};
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double HighestPartialHz = 9000;  // anything above is shrill on a small speaker
+constexpr double kPi = std::numbers::pi;
+constexpr double kHighestPartialHz = 9000;  // anything above is shrill on a small speaker
 
 int SampleCount(double seconds) {
-    return static_cast<int>(std::lround(seconds * SampleRate));
+    return static_cast<int>(std::lround(seconds * kSampleRate));
 }
 
 double Hertz(double pitch) {
@@ -32,7 +32,7 @@ double Hertz(double pitch) {
 
 // Rises from 0 to 1 without a corner at either end; a corner is heard as a click.
 double Rise(double progress) {
-    return 0.5 - 0.5 * std::cos(Pi * std::clamp(progress, 0.0, 1.0));
+    return 0.5 - 0.5 * std::cos(kPi * std::clamp(progress, 0.0, 1.0));
 }
 
 double Decay(double progress) {
@@ -54,9 +54,9 @@ private:
 class Band {
 public:
     double Filter(double input, double hertz) {
-        constexpr double Damping = 0.7;
-        const double g = std::tan(Pi * hertz / SampleRate);
-        const double band = (g * (input - low) + middle) / (1 + g * (g + Damping));
+        constexpr double kDamping = 0.7;
+        const double g = std::tan(kPi * hertz / kSampleRate);
+        const double band = (g * (input - low) + middle) / (1 + g * (g + kDamping));
         middle = 2 * band - middle;
         low += 2 * g * band;
         return band;
@@ -73,10 +73,10 @@ public:
     explicit Echo(double seconds) : line(SampleCount(seconds)) {}
 
     double Filter(double input) {
-        constexpr double Feedback = 0.74;
-        constexpr double Brightness = 0.45;
-        dulled += (line[cursor] - dulled) * Brightness;
-        line[cursor] = input + dulled * Feedback;
+        constexpr double kFeedback = 0.74;
+        constexpr double kBrightness = 0.45;
+        dulled += (line[cursor] - dulled) * kBrightness;
+        line[cursor] = input + dulled * kFeedback;
         cursor = (cursor + 1) % line.size();
         return dulled;
     }
@@ -102,14 +102,14 @@ Track& Track::Strike(const Timbre& timbre, double at, double pitch, double lengt
 
 Track& Track::Sweep(const Timbre& timbre, double at, double from, double to, double length, double gain) {
     for (const Partial& partial : timbre.partials) {
-        if (Hertz(std::max(from, to)) * partial.ratio > HighestPartialHz) continue;
+        if (Hertz(std::max(from, to)) * partial.ratio > kHighestPartialHz) continue;
         double phase = 0;
         for (int i = 0; i < SampleCount(length * partial.life); ++i) {
-            const double time = static_cast<double>(i) / SampleRate;
+            const double time = static_cast<double>(i) / kSampleRate;
             const double pitch = std::lerp(to, from, std::exp(-5 * time / length));
             const double envelope = Rise(time / timbre.attack) * Decay(time / (length * partial.life));
             Add(at, i, gain * partial.gain * envelope * std::sin(phase));
-            phase += 2 * Pi * Hertz(pitch) * partial.ratio / SampleRate;
+            phase += 2 * kPi * Hertz(pitch) * partial.ratio / kSampleRate;
         }
     }
     return *this;
@@ -127,7 +127,7 @@ Track& Track::Run(const Timbre& timbre, double at, double step, const std::vecto
 Track& Track::Swell(const Timbre& timbre, double at, double pitch, double length, double gain) {
     const int count = SampleCount(length);
     for (const Partial& partial : timbre.partials) {
-        const double step = 2 * Pi * Hertz(pitch) * partial.ratio / SampleRate;
+        const double step = 2 * kPi * Hertz(pitch) * partial.ratio / kSampleRate;
         for (int i = 0; i < count; ++i) {
             const double envelope = Rise(3.0 * std::min(i, count - i) / count);
             Add(at, i, gain * partial.gain * envelope * std::sin(step * i));
@@ -164,12 +164,12 @@ Track& Track::Room(double wet) {
 }
 
 std::vector<std::int16_t> Track::Master(double peak) const {
-    constexpr double FadedShare = 0.15;
+    constexpr double kFadedShare = 0.15;
     const double loudest = std::abs(std::ranges::max(samples, {}, [](double sample) { return std::abs(sample); }));
     std::vector<std::int16_t> result;
     for (double sample : samples) {
         const double remaining = 1 - static_cast<double>(result.size()) / static_cast<double>(samples.size());
-        const double fade = loops ? 1 : Rise(remaining / FadedShare);
+        const double fade = loops ? 1 : Rise(remaining / kFadedShare);
         result.push_back(static_cast<std::int16_t>(std::lround(sample / loudest * peak * fade * INT16_MAX)));
     }
     return result;

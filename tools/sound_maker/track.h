@@ -8,7 +8,7 @@
 
 namespace sound_maker {
 
-inline constexpr int SampleRate = 32000;
+inline constexpr int kSampleRate = 32000;
 
 // Pitches are MIDI note numbers; fractions are allowed.
 enum Key { C = 12, D = 14, Eb = 15, E = 16, F = 17, G = 19, Ab = 20, A = 21, B = 23 };
@@ -28,7 +28,7 @@ struct Timbre {
     std::vector<Partial> partials;
 };
 
-extern const Timbre Round, Marimba, Kalimba, Bell, Glass, Coin, Wood, Keys, Pad;
+extern const Timbre kRound, kMarimba, kKalimba, kBell, kGlass, kCoin, kWood, kKeys, kPad;
 
 class Track {
 public:

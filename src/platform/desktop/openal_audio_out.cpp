@@ -3,7 +3,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
@@ -12,20 +11,20 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t MaxVoices = 64;
-constexpr float LowestPitch = 0.01f;
+constexpr std::size_t kMaxVoices = 64;
+constexpr float kLowestPitch = 0.01f;
 
 // The limiter keeps a pile of sounds from clipping; head-related filtering would only colour them.
 // clang-format off
-constexpr ALCint SpeakerAttributes[] = {
+constexpr ALCint kSpeakerAttributes[] = {
     ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
     ALC_HRTF_SOFT, ALC_FALSE,
     0};
-constexpr ALCint LoopbackAttributes[] = {
+constexpr ALCint kLoopbackAttributes[] = {
     ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-    ALC_FREQUENCY, OpenAlAudioOut::LoopbackRate,
+    ALC_FREQUENCY, OpenAlAudioOut::kLoopbackRate,
     0};
 // clang-format on
 
@@ -40,7 +39,7 @@ void Apply(ALuint source, const VoiceSettings& settings) {
     const float pan = std::clamp(settings.pan, -1.0f, 1.0f);
     alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
     alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
-    alSourcef(source, AL_PITCH, std::max(settings.pitch, LowestPitch));
+    alSourcef(source, AL_PITCH, std::max(settings.pitch, kLowestPitch));
     alSourcei(source, AL_LOOPING, settings.loop);
 }
 
@@ -49,7 +48,7 @@ void Apply(ALuint source, const VoiceSettings& settings) {
 OpenAlAudioOut::OpenAlAudioOut(Output output) {
     const bool loopback = output == Output::Loopback;
     device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device) context = alcCreateContext(device, loopback ? LoopbackAttributes : SpeakerAttributes);
+    if (device) context = alcCreateContext(device, loopback ? kLoopbackAttributes : kSpeakerAttributes);
     if (context) alcMakeContextCurrent(context);
 }
 
@@ -110,7 +109,7 @@ OpenAlAudioOut::Channel* OpenAlAudioOut::FreeChannel() {
     for (Channel& channel : channels) {
         if (StateOf(channel.source) == AL_STOPPED) return &channel;
     }
-    if (channels.size() == MaxVoices) return nullptr;  // one more would not be heard anyway
+    if (channels.size() == kMaxVoices) return nullptr;  // one more would not be heard anyway
     Channel& channel = channels.emplace_back();
     alGenSources(1, &channel.source);
     return &channel;

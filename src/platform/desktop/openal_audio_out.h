@@ -1,14 +1,13 @@
 // The loudspeaker on OpenAL Soft. Without a sound device it is silent and nothing fails.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "platform/audio_out.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace platform {
 
@@ -18,7 +17,7 @@ public:
         Speakers,
         Loopback,  // mixes only when Render asks
     };
-    static constexpr int LoopbackRate = 48000;
+    static constexpr int kLoopbackRate = 48000;
 
     explicit OpenAlAudioOut(Output output = Output::Speakers);
     ~OpenAlAudioOut() override;

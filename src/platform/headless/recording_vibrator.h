@@ -23,7 +23,7 @@ public:
 
     bool available = true;
     bool failing = false;
-    int apiLevel = EffectsApiLevel;
+    int apiLevel = kEffectsApiLevel;
     std::vector<VibrationEffect> played;  // the two older calls leave the amplitudes empty
 };
 
