@@ -5,7 +5,7 @@
 
 namespace platform {
 
-inline constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
+inline constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 class Clock {
 public:

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t OwnerOnly = 0600;
+constexpr mode_t kOwnerOnly = 0600;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
     throw FileError("cannot " + std::string(action) + " " + path + ": " + std::generic_category().message(code));
@@ -75,7 +75,7 @@ void Files::Write(std::string_view name, std::string_view bytes) {
     CreateFolders(path.parent_path());
     try {
         FailIfAsked(WriteStep::Create, path);
-        const FileDescriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, OwnerOnly));
+        const FileDescriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
         if (!file) Fail("write", path);
         FailIfAsked(WriteStep::Write, path);
         WriteAll(file, bytes, path);

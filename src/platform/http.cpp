@@ -26,15 +26,15 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 std::string UrlEncode(std::string_view text) {
-    constexpr std::string_view Hex = "0123456789ABCDEF";
-    constexpr std::string_view Marks = "-._~";
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    constexpr std::string_view kMarks = "-._~";
     std::string encoded;
     for (const char letter : text) {
         const auto byte = static_cast<unsigned char>(letter);
-        if ((byte < 0x80 && std::isalnum(byte)) || Marks.find(letter) != std::string_view::npos) {
+        if ((byte < 0x80 && std::isalnum(byte)) || kMarks.find(letter) != std::string_view::npos) {
             encoded += letter;
         } else {
-            encoded += {'%', Hex[byte >> 4], Hex[byte & 0xF]};
+            encoded += {'%', kHex[byte >> 4], kHex[byte & 0xF]};
         }
     }
     return encoded;

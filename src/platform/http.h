@@ -1,4 +1,5 @@
-// Asynchronous HTTP and HTTPS. Certificates are verified, redirects are followed, and answers arrive on the main thread.
+// Asynchronous HTTP and HTTPS. Certificates are verified, redirects are followed, and answers arrive on the main
+// thread.
 #pragma once
 
 #include <cstddef>

@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "platform/audio_out.h"
 #include "platform/clock.h"
 #include "platform/device_info.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/url_opener.h"
+#include "platform/vibrator.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -22,6 +24,8 @@ struct Platform {
     std::unique_ptr<Window> window;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<AudioOut> audioOut;
+    std::unique_ptr<Vibrator> vibrator;
 };
 
 }  // namespace platform

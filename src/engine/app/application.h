@@ -59,7 +59,7 @@ public:
     static const std::optional<std::string>& Failure();
 
     static bool HasFocus();
-    // In the background: minimised, on a desktop.
+    // In the background: minimised, on a desktop, where a visit to the browser only takes the focus away.
     static bool IsPaused();
     static bool IsInternetReachable();
     static std::string Version();

@@ -17,9 +17,9 @@ struct Store {
     Store() {
         platform::Files& files = *Device().files;
         try {
-            if (const auto text = files.Read(Preferences::FileName)) values = FromJson<Values>(*text);
+            if (const auto text = files.Read(Preferences::kFileName)) values = FromJson<Values>(*text);
         } catch (const std::runtime_error& error) {
-            const std::string aside = files.SetAside(Preferences::FileName);
+            const std::string aside = files.SetAside(Preferences::kFileName);
             Log::Warning("The preferences are damaged ({}) and were moved to {}", error.what(), aside);
         }
     }
@@ -40,7 +40,7 @@ struct Store {
 
     bool Save() {
         try {
-            if (isChanged) Device().files->Write(Preferences::FileName, ToJson(values, JsonStyle::Pretty));
+            if (isChanged) Device().files->Write(Preferences::kFileName, ToJson(values, JsonStyle::Pretty));
             isChanged = false;
         } catch (const platform::FileError& error) {
             Log::Error("The preferences were not saved: {}", error.what());

@@ -9,7 +9,7 @@ namespace engine {
 // A key that is missing, or holds another kind of value, reads as the fallback.
 class Preferences {
 public:
-    static constexpr std::string_view FileName = "preferences.json";
+    static constexpr std::string_view kFileName = "preferences.json";
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);

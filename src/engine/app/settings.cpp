@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view Folder = "settings/";
-constexpr std::string_view Ending = ".json";
+constexpr std::string_view kFolder = "settings/";
+constexpr std::string_view kEnding = ".json";
 
 struct Layer {
     std::string source;
@@ -57,8 +57,8 @@ std::string SourceOf(std::string_view message) {
 }  // namespace
 
 void Settings::Load(const std::vector<SettingsOverride>& overrides) {
-    for (const std::string& name : Assets::List("settings", Ending)) {
-        const std::string section = name.substr(Folder.size(), name.size() - Folder.size() - Ending.size());
+    for (const std::string& name : Assets::List("settings", kEnding)) {
+        const std::string section = name.substr(kFolder.size(), name.size() - kFolder.size() - kEnding.size());
         const std::string path = Assets::Path(name);
         AddLayer(path, Json::Object({{section, Parse(path, Assets::Read(name))}}));
     }

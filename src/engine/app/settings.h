@@ -1,4 +1,5 @@
-// What a designer tunes. Each assets/settings/NAME.json is the section NAME of one tree, and --config is merged over it.
+// What a designer tunes. Each assets/settings/NAME.json is the section NAME of one tree, and --config is merged over
+// it.
 #pragma once
 
 #include <functional>

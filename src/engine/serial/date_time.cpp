@@ -10,19 +10,19 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t UnixEpochDay = DateTime::UnixEpochTicks / TimeSpan::TicksPerDay;
-constexpr std::int64_t TicksPerMicrosecond = 10;
-constexpr std::uint64_t UtcBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t LocalBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t TickBits = UtcBit - 1;
+constexpr std::int64_t kUnixEpochDay = DateTime::kUnixEpochTicks / TimeSpan::kTicksPerDay;
+constexpr std::int64_t kTicksPerMicrosecond = 10;
+constexpr std::uint64_t kUtcBit = std::uint64_t{1} << 62;
+constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kTickBits = kUtcBit - 1;
 
 chrono::sys_days DayOf(std::int64_t ticks) {
-    return chrono::sys_days(chrono::days(ticks / TimeSpan::TicksPerDay - UnixEpochDay));
+    return chrono::sys_days(chrono::days(ticks / TimeSpan::kTicksPerDay - kUnixEpochDay));
 }
 
 std::int64_t OffsetTicksAt(std::int64_t utcTicks) {
-    const std::int64_t unixSeconds = (utcTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
-    return Device().clock->UtcOffsetSeconds(unixSeconds) * TimeSpan::TicksPerSecond;
+    const std::int64_t unixSeconds = (utcTicks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+    return Device().clock->UtcOffsetSeconds(unixSeconds) * TimeSpan::kTicksPerSecond;
 }
 
 bool Within(int value, int lowest, int highest) {
@@ -37,12 +37,12 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (!isDate || !Within(hour, 0, 23) || !Within(minute, 0, 59) || !Within(second, 0, 59)) {
         throw std::out_of_range("no such date and time");
     }
-    const std::int64_t days = chrono::sys_days(date).time_since_epoch().count() + UnixEpochDay;
-    ticks = days * TimeSpan::TicksPerDay + TimeSpan(hour, minute, second).Ticks();
+    const std::int64_t days = chrono::sys_days(date).time_since_epoch().count() + kUnixEpochDay;
+    ticks = days * TimeSpan::kTicksPerDay + TimeSpan(hour, minute, second).Ticks();
 }
 
 DateTime DateTime::UtcNow() {
-    return UnixEpoch() + TimeSpan(Device().clock->UnixMicroseconds() * TicksPerMicrosecond);
+    return UnixEpoch() + TimeSpan(Device().clock->UnixMicroseconds() * kTicksPerMicrosecond);
 }
 
 int DateTime::Year() const {
@@ -78,17 +78,18 @@ DateTime DateTime::ToLocalTime() const {
 
 std::int64_t DateTime::ToBinary() const {
     if (kind == DateTimeKind::Unspecified) return ticks;
-    const std::uint64_t utcTicks = static_cast<std::uint64_t>(ticks - UtcOffset().Ticks()) & TickBits;
-    return static_cast<std::int64_t>(utcTicks | (kind == DateTimeKind::Utc ? UtcBit : LocalBit));
+    const std::uint64_t utcTicks = static_cast<std::uint64_t>(ticks - UtcOffset().Ticks()) & kTickBits;
+    return static_cast<std::int64_t>(utcTicks | (kind == DateTimeKind::Utc ? kUtcBit : kLocalBit));
 }
 
 DateTime DateTime::FromBinary(std::int64_t binary) {
     const auto bits = static_cast<std::uint64_t>(binary);
-    auto stored = static_cast<std::int64_t>(bits & TickBits);
-    if ((bits & LocalBit) == 0) return DateTime(stored, bits & UtcBit ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+    auto stored = static_cast<std::int64_t>(bits & kTickBits);
+    if ((bits & kLocalBit) == 0)
+        return DateTime(stored, bits & kUtcBit ? DateTimeKind::Utc : DateTimeKind::Unspecified);
     // East of Greenwich the first hours of year 1 lie before tick 0 in UTC, and were wrapped.
-    constexpr auto Wrap = static_cast<std::int64_t>(UtcBit);
-    if (stored > Wrap - TimeSpan::TicksPerDay) stored -= Wrap;
+    constexpr auto kWrap = static_cast<std::int64_t>(kUtcBit);
+    if (stored > kWrap - TimeSpan::kTicksPerDay) stored -= kWrap;
     return DateTime(stored + OffsetTicksAt(DateTime(stored).Ticks()), DateTimeKind::Local);
 }
 

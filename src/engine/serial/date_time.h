@@ -14,22 +14,22 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 class DateTime {
 public:
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
-    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+    static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : ticks(ticks < 0          ? 0
-                : ticks > MaxTicks ? MaxTicks
-                                   : ticks),
+        : ticks(ticks < 0           ? 0
+                : ticks > kMaxTicks ? kMaxTicks
+                                    : ticks),
           kind(kind) {}
     // Throws std::out_of_range for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
     static constexpr DateTime MinValue() { return {}; }
-    static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
-    static constexpr DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
+    static constexpr DateTime MaxValue() { return DateTime(kMaxTicks); }
+    static constexpr DateTime UnixEpoch() { return DateTime(kUnixEpochTicks, DateTimeKind::Utc); }
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     static DateTime Today() { return Now().Date(); }
@@ -44,7 +44,7 @@ public:
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
     int Millisecond() const { return TimeOfDay().Milliseconds(); }
-    TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
+    TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::kTicksPerDay); }
     // Midnight of the same day.
     DateTime Date() const { return *this - TimeOfDay(); }
 

@@ -10,14 +10,14 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 12> MonthNames{"January",   "February", "March",    "April",
-                                                      "May",       "June",     "July",     "August",
-                                                      "September", "October",  "November", "December"};
-constexpr std::array<std::string_view, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                   "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
 
 std::vector<PatternToken> Tokens(std::string_view pattern) {
-    constexpr std::pair<std::string_view, std::string_view> StandardForms[] = {
+    constexpr std::pair<std::string_view, std::string_view> kStandardForms[] = {
         {"o", "yyyy-MM-ddTHH:mm:ss.fffffffK"},
         {"O", "yyyy-MM-ddTHH:mm:ss.fffffffK"},
         {"s", "yyyy-MM-ddTHH:mm:ss"},
@@ -27,11 +27,11 @@ std::vector<PatternToken> Tokens(std::string_view pattern) {
         {"T", "HH:mm:ss"},
         {"G", "MM/dd/yyyy HH:mm:ss"},
     };
-    constexpr std::string_view Letters = "yMdHhmsfFtzK";
-    for (const auto& [name, form] : StandardForms) {
-        if (pattern == name) return SplitTimePattern(form, Letters);
+    constexpr std::string_view kLetters = "yMdHhmsfFtzK";
+    for (const auto& [name, form] : kStandardForms) {
+        if (pattern == name) return SplitTimePattern(form, kLetters);
     }
-    return SplitTimePattern(pattern, Letters);
+    return SplitTimePattern(pattern, kLetters);
 }
 
 std::string OffsetText(TimeSpan offset, int count) {
@@ -43,8 +43,8 @@ std::string FieldText(DateTime time, const PatternToken& token) {
     const auto named = [&](std::string_view name) { return std::string(token.count == 3 ? name.substr(0, 3) : name); };
     switch (token.letter) {
         case 'y': return padded(token.count <= 2 ? time.Year() % 100 : time.Year());
-        case 'M': return token.count <= 2 ? padded(time.Month()) : named(MonthNames[time.Month() - 1]);
-        case 'd': return token.count <= 2 ? padded(time.Day()) : named(DayNames[static_cast<int>(time.Weekday())]);
+        case 'M': return token.count <= 2 ? padded(time.Month()) : named(kMonthNames[time.Month() - 1]);
+        case 'd': return token.count <= 2 ? padded(time.Day()) : named(kDayNames[static_cast<int>(time.Weekday())]);
         case 'H': return padded(time.Hour());
         case 'h': return padded((time.Hour() + 11) % 12 + 1);
         case 'm': return padded(time.Minute());
@@ -114,7 +114,7 @@ public:
     }
 
 private:
-    static constexpr int MaxOffsetHours = 14;
+    static constexpr int kMaxOffsetHours = 14;
 
     bool Skip(std::string_view literal) {
         if (!rest.starts_with(literal)) return false;
@@ -139,7 +139,7 @@ private:
 
     void Fraction(std::size_t fewest, std::size_t most) {
         std::string digits(Digits(fewest, most));
-        digits.resize(FractionDigits, '0');
+        digits.resize(kFractionDigits, '0');
         fraction = std::stoi(digits);
     }
 
@@ -162,7 +162,7 @@ private:
         if (sign > 0) Expect("+");
         const int hours = Number(1, 2);
         const int minutes = Skip(":") ? Number(2, 2) : Number(0, 2);
-        failed |= hours > MaxOffsetHours || minutes > 59;
+        failed |= hours > kMaxOffsetHours || minutes > 59;
         offset = TimeSpan(sign * hours, sign * minutes, 0);
     }
 

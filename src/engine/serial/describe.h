@@ -16,7 +16,9 @@
 namespace engine {
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E** tag) { boost_enum_descriptor_fn(tag); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E** tag) {
+    boost_enum_descriptor_fn(tag);
+};
 
 template <class E>
 struct Enumerator {

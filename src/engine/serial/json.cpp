@@ -107,9 +107,9 @@ std::uint64_t JsonReader::Unsigned(std::uint64_t highest) const {
 
 double JsonReader::Real(double highest) const {
     // The shortest decimal form of the largest float lies a little above it.
-    constexpr double Slack = 1 + 1e-7;
+    constexpr double kSlack = 1 + 1e-7;
     const double value = Convert(&Json::AsDouble);
-    if (std::abs(value) / Slack > highest) Fail("the number is out of range");
+    if (std::abs(value) / kSlack > highest) Fail("the number is out of range");
     return std::copysign(std::fmin(std::abs(value), highest), value);
 }
 
@@ -120,7 +120,7 @@ std::string JsonReader::Text() const {
 }
 
 JsonReader JsonReader::Coordinate(std::size_t axis, std::size_t count) const {
-    if (json.IsObject()) return Member(json_detail::AxisNames[axis]);
+    if (json.IsObject()) return Member(json_detail::kAxisNames[axis]);
     if (!json.IsArray() || json.Size() != count) Fail("expected " + std::to_string(count) + " coordinates");
     return Item(axis);
 }
@@ -130,14 +130,14 @@ Json WriteJson(const Color& color) {
 }
 
 void ReadJson(const JsonReader& in, Color& color) {
-    constexpr std::string_view Names = "rgba";
+    constexpr std::string_view kNames = "rgba";
     const std::array channels{&color.r, &color.g, &color.b, &color.a};
     const Json& json = in.Value();
     if (json.IsText()) return ReadHexColor(in, channels);
     if (json.IsArray() && json.Size() == 3) color.a = 1;
     if (!json.IsObject() && json.Size() != 3 && json.Size() != 4) in.Fail("expected a colour");
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        (json.IsObject() ? in.Member(Names.substr(i, 1)) : in.Item(i)).Read(*channels[i]);
+        (json.IsObject() ? in.Member(kNames.substr(i, 1)) : in.Item(i)).Read(*channels[i]);
     }
 }
 

@@ -96,20 +96,24 @@ namespace json_detail {
 
 template <class T>
 concept Nullable = requires(T holder) {
-                       *holder;
-                       holder.reset();
-                   };
+    *holder;
+    holder.reset();
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept List = requires(T list) { list.begin(); };
+concept List = requires(T list) {
+    list.begin();
+};
 template <class T>
 concept MathVector = requires(T vector) {
-                         T::length();
-                         vector.x;
-                     };
+    T::length();
+    vector.x;
+};
 
-inline constexpr std::array<std::string_view, 4> AxisNames{"x", "y", "z", "w"};
+inline constexpr std::array<std::string_view, 4> kAxisNames{"x", "y", "z", "w"};
 
 template <class T>
 using Fields = boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
@@ -139,7 +143,7 @@ Json ToJsonValue(const T& value) {
         return value ? ToJsonValue(*value) : Json();
     } else if constexpr (MathVector<T>) {
         Json object;
-        for (int axis = 0; axis < T::length(); ++axis) object.Set(AxisNames[axis], value[axis]);
+        for (int axis = 0; axis < T::length(); ++axis) object.Set(kAxisNames[axis], value[axis]);
         return object;
     } else if constexpr (Map<T>) {
         Json object = Json::Object();

@@ -51,7 +51,7 @@ private:
     }
 
     bool Open(Json container) {
-        if (open.size() == Json::MaxDepth) throw JsonError("the JSON is nested too deeply");
+        if (open.size() == Json::kMaxDepth) throw JsonError("the JSON is nested too deeply");
         open.push_back(std::move(container));
         return true;
     }
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t IndentWidth = 4;
+    static constexpr std::size_t kIndentWidth = 4;
 
     void Print(const Json::Member& member) {
         PrintText(member.name);
@@ -108,7 +108,7 @@ private:
     }
 
     void BreakLine() {
-        if (pretty) out.append("\n").append(depth * IndentWidth, ' ');
+        if (pretty) out.append("\n").append(depth * kIndentWidth, ' ');
     }
 
     void PrintReal(double value) {

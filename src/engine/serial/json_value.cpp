@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr double TwoToThe63 = 9223372036854775808.0;
+constexpr double kTwoToThe63 = 9223372036854775808.0;
 
 double ShortestDecimalOf(float value) {
     std::array<char, 32> digits;
@@ -87,7 +87,8 @@ int Json::AsInt() const {
 
 std::int64_t Json::AsInt64() const {
     if (IsInteger() && (negative || std::in_range<std::int64_t>(bits))) return static_cast<std::int64_t>(bits);
-    if (kind != Kind::Real || real != std::trunc(real) || std::abs(real) >= TwoToThe63) FailExpecting("a whole number");
+    if (kind != Kind::Real || real != std::trunc(real) || std::abs(real) >= kTwoToThe63)
+        FailExpecting("a whole number");
     return static_cast<std::int64_t>(real);
 }
 

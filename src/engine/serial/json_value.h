@@ -24,7 +24,7 @@ public:
     enum class Kind { Null, Bool, Integer, Real, Text, Array, Object };
     struct Member;
 
-    static constexpr int MaxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
     Json();
     Json(bool value);
@@ -44,7 +44,7 @@ public:
     static Json Object();
     static Json Object(std::vector<Member> members);  // Json::Object({{"x", 1}, {"name", "a"}})
 
-    // Throws JsonError with the line and column. Nesting deeper than MaxDepth is refused.
+    // Throws JsonError with the line and column. Nesting deeper than kMaxDepth is refused.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
     // Infinities and NaN, which JSON lacks, print as null; bytes that are not UTF-8 as U+FFFD.

@@ -32,7 +32,7 @@ std::vector<PatternToken> SplitTimePattern(std::string_view pattern, std::string
 }
 
 std::string FractionText(std::int64_t ticks, int digits) {
-    return fmt::format("{:07}", std::abs(ticks % TimeSpan::TicksPerSecond)).substr(0, digits);
+    return fmt::format("{:07}", std::abs(ticks % TimeSpan::kTicksPerSecond)).substr(0, digits);
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct PatternToken {
 // A pattern wrapped as "{0:...}" is unwrapped.
 std::vector<PatternToken> SplitTimePattern(std::string_view pattern, std::string_view letters);
 
-inline constexpr int FractionDigits = 7;
+inline constexpr int kFractionDigits = 7;
 
 // The first digits of the fraction of a second in a tick count, without its sign.
 std::string FractionText(std::int64_t ticks, int digits);

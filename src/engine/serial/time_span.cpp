@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t Longest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -19,26 +19,26 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
     : TimeSpan(FromSeconds(((days * 24.0 + hours) * 60 + minutes) * 60 + seconds)) {}
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    constexpr double Limit = Longest / TicksPerMillisecond;
+    constexpr double kLimit = kLongest / kTicksPerMillisecond;
     if (std::isnan(milliseconds)) return {};
-    return TimeSpan(std::llround(std::clamp(milliseconds, -Limit, Limit)) * TicksPerMillisecond);
+    return TimeSpan(std::llround(std::clamp(milliseconds, -kLimit, kLimit)) * kTicksPerMillisecond);
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     std::int64_t sum = 0;
-    if (__builtin_add_overflow(ticks, other.ticks, &sum)) sum = ticks < 0 ? -Longest : Longest;
+    if (__builtin_add_overflow(ticks, other.ticks, &sum)) sum = ticks < 0 ? -kLongest : kLongest;
     return TimeSpan(sum);
 }
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
     std::int64_t difference = 0;
-    if (__builtin_sub_overflow(ticks, other.ticks, &difference)) difference = ticks < 0 ? -Longest : Longest;
+    if (__builtin_sub_overflow(ticks, other.ticks, &difference)) difference = ticks < 0 ? -kLongest : kLongest;
     return TimeSpan(difference);
 }
 
 std::string TimeSpan::ToString() const {
     std::string pattern = Days() != 0 ? "d.hh:mm:ss" : "hh:mm:ss";
-    if (ticks % TicksPerSecond != 0) pattern += ".fffffff";
+    if (ticks % kTicksPerSecond != 0) pattern += ".fffffff";
     return (ticks < 0 ? "-" : "") + ToString(pattern);
 }
 

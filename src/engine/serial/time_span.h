@@ -10,11 +10,11 @@ namespace engine {
 
 class TimeSpan {
 public:
-    static constexpr std::int64_t TicksPerMillisecond = 10'000;
-    static constexpr std::int64_t TicksPerSecond = 1000 * TicksPerMillisecond;
-    static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
-    static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
-    static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
+    static constexpr std::int64_t kTicksPerMillisecond = 10'000;
+    static constexpr std::int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
+    static constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+    static constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+    static constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}
@@ -32,17 +32,17 @@ public:
     constexpr std::int64_t Ticks() const { return ticks; }
 
     // The components, each with the span's sign.
-    int Days() const { return static_cast<int>(ticks / TicksPerDay); }
-    int Hours() const { return static_cast<int>(ticks / TicksPerHour % 24); }
-    int Minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
-    int Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
-    int Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
+    int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
+    int Hours() const { return static_cast<int>(ticks / kTicksPerHour % 24); }
+    int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
+    int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
+    int Milliseconds() const { return static_cast<int>(ticks / kTicksPerMillisecond % 1000); }
 
-    double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
-    double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
-    double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
+    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
+    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
+    double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
+    double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
+    double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
     // Without the sign.
     TimeSpan Duration() const { return ticks < 0 ? -*this : *this; }

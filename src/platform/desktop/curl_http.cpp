@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr long MaxRedirects = 10;
+constexpr long kMaxRedirects = 10;
 
 template <auto Release>
 struct Releaser {
@@ -20,14 +20,14 @@ struct Releaser {
 };
 
 long Milliseconds(double seconds) {
-    constexpr double Day = 86400;
-    return std::lround(std::ceil(std::clamp(seconds, 0.0, Day) * 1000));
+    constexpr double kDay = 86400;
+    return std::lround(std::ceil(std::clamp(seconds, 0.0, kDay) * 1000));
 }
 
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
 std::string_view AfterFirstWord(std::string_view text) {
@@ -109,7 +109,7 @@ private:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // never hold up a frame for a name look-up that has timed out
         Set(CURLOPT_ACCEPT_ENCODING, "");

@@ -2,7 +2,9 @@
 
 #include "platform/desktop/curl_http.h"
 #include "platform/headless/manual_clock.h"
+#include "platform/headless/recording_audio_out.h"
 #include "platform/headless/recording_url_opener.h"
+#include "platform/headless/recording_vibrator.h"
 #include "platform/headless/scripted_http.h"
 #include "platform/headless/scripted_window.h"
 
@@ -17,6 +19,8 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
     device.window = std::make_unique<ScriptedWindow>(options.size);
     device.clipboard = std::make_unique<MemoryClipboard>();
     device.urlOpener = std::make_unique<RecordingUrlOpener>();
+    device.audioOut = std::make_unique<RecordingAudioOut>();
+    device.vibrator = std::make_unique<RecordingVibrator>();
     return device;
 }
 

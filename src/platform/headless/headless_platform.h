@@ -8,7 +8,7 @@ namespace platform {
 struct HeadlessOptions {
     std::string dataFolder;
     glm::ivec2 size{540, 960};
-    std::int64_t unixMicroseconds = 1'772'712'000 * MicrosecondsPerSecond;  // 2026-03-05 12:00 UTC
+    std::int64_t unixMicroseconds = 1'772'712'000 * kMicrosecondsPerSecond;  // 2026-03-05 12:00 UTC
 };
 
 Platform MakeHeadlessPlatform(const HeadlessOptions& options);

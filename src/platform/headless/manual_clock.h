@@ -12,7 +12,7 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(std::int64_t unixMicroseconds) : start(unixMicroseconds) {}
 
-    std::int64_t UnixMicroseconds() const override { return start + std::llround(elapsed * MicrosecondsPerSecond); }
+    std::int64_t UnixMicroseconds() const override { return start + std::llround(elapsed * kMicrosecondsPerSecond); }
     int UtcOffsetSeconds(std::int64_t) const override { return utcOffset; }
 
     void Set(std::int64_t unixMicroseconds) {

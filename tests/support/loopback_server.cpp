@@ -1,0 +1,76 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+namespace test {
+
+std::string ServedRequest::Parameter(std::string_view name) const {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) return value;
+    }
+    return {};
+}
+
+std::string ServedRequest::Header(std::string_view name) const {
+    return platform::HttpResponse{.headers = headers}.Header(name);
+}
+
+struct LoopbackServer::State {
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests.push_back({.method = request.method,
+                            .path = request.path,
+                            .target = request.target,
+                            .parameters = {request.params.begin(), request.params.end()},
+                            .headers = {request.headers.begin(), request.headers.end()},
+                            .body = request.body});
+        const ServedReply reply = handler(requests.back());
+        ending.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return isEnding; });
+        response.status = reply.status;
+        response.body = reply.body;
+        response.headers.insert(reply.headers.begin(), reply.headers.end());
+    }
+
+    Handler handler;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::condition_variable ending;
+    bool isEnding = false;
+    std::vector<ServedRequest> requests;
+};
+
+LoopbackServer::LoopbackServer(Handler handler) : state(std::make_unique<State>()) {
+    state->handler = std::move(handler);
+    const httplib::Server::Handler serve = std::bind_front(&State::Serve, state.get());
+    state->server.Get(".*", serve).Post(".*", serve);
+    state->server.set_keep_alive_max_count(1);  // an idle connection would hold up the end
+    state->port = state->server.bind_to_any_port("127.0.0.1");
+    if (state->port <= 0) throw std::runtime_error("no loopback port is free");
+    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    while (!state->server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::LoopbackServer(ServedReply reply) : LoopbackServer([reply](const ServedRequest&) { return reply; }) {}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::lock_guard lock(state->mutex);
+        state->isEnding = true;
+    }
+    state->ending.notify_all();
+    state->server.stop();
+    state->thread.join();
+}
+
+std::string LoopbackServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(state->port) + std::string(path);
+}
+
+std::vector<ServedRequest> LoopbackServer::Requests() const {
+    const std::lock_guard lock(state->mutex);
+    return state->requests;
+}
+
+}  // namespace test

@@ -1,0 +1,52 @@
+// A real HTTP server on a free port of this machine, for one test.
+#pragma once
+
+#include <memory>
+
+#include "platform/http.h"
+
+namespace test {
+
+struct ServedRequest {
+    std::string method;  // "GET"
+    std::string path;
+    std::string target;               // the path with its query, as sent
+    platform::HttpFields parameters;  // of the query and of a form, decoded
+    platform::HttpFields headers;
+    std::string body;
+
+    // Empty when absent.
+    std::string Parameter(std::string_view name) const;
+    std::string Header(std::string_view name) const;
+};
+
+struct ServedReply {
+    int status = 200;
+    std::string body;
+    platform::HttpFields headers;
+    double delaySeconds = 0;  // real time, cut short when the server ends
+};
+
+class LoopbackServer {
+public:
+    // Runs on the server's threads, one call at a time.
+    using Handler = std::function<ServedReply(const ServedRequest&)>;
+
+    explicit LoopbackServer(Handler handler);
+    // Gives every request this reply.
+    explicit LoopbackServer(ServedReply reply);
+    ~LoopbackServer();
+
+    // "http://127.0.0.1:PORT" and the path.
+    std::string Url(std::string_view path = "") const;
+    std::vector<ServedRequest> Requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// An address at which connections are refused.
+inline constexpr const char* kClosedUrl = "http://127.0.0.1:1";
+
+}  // namespace test
