@@ -12,8 +12,8 @@ namespace platform {
 enum class Fill : std::uint32_t {
     Solid,
     Texture,     // u, v: atlas position
-    RoundedBox,  // u, v: pixels from the centre; shape: half width, half height, corner radius, stroke (0 fills)
-    Glyph,       // u, v: atlas position of a distance field; shape: pixels in its range, added weight, outline
+    RoundedBox,  // u, v: pixels from the centre; shape: half width, half height, corner radius
+    Glyph,       // u, v: atlas position of a distance field; shape: pixels in its range, pixels of added weight
 };
 
 // Positions are pixels from the bottom left. Colours are not premultiplied.
@@ -23,9 +23,9 @@ struct Vertex {
     float u = 0;
     float v = 0;
     Pixel color;
-    Pixel outlineColor;
     Fill fill = Fill::Solid;
-    float shape[4] = {};
+    float shape[3] = {};
+    float stroke = 0;  // boxes and glyphs: only this many pixels inside the edge are drawn; 0 fills
 };
 
 struct PixelRect {

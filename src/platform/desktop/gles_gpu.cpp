@@ -16,12 +16,10 @@ constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 targetSize;
 layout(location = 0) in vec4 inPlace;
 layout(location = 1) in vec4 inColor;
-layout(location = 2) in vec4 inOutlineColor;
-layout(location = 3) in float inFill;
-layout(location = 4) in vec4 inShape;
+layout(location = 2) in float inFill;
+layout(location = 3) in vec4 inShape;
 out vec2 uv;
 out vec4 color;
-flat out vec4 outlineColor;
 flat out int fill;
 out vec4 shape;
 
@@ -29,7 +27,6 @@ void main() {
     gl_Position = vec4(inPlace.xy / targetSize * 2.0 - 1.0, 0.0, 1.0);
     uv = inPlace.zw;
     color = vec4(inColor.rgb * inColor.a, inColor.a);
-    outlineColor = vec4(inOutlineColor.rgb * inOutlineColor.a, inOutlineColor.a);
     fill = int(inFill);
     shape = inShape;
 })";
@@ -41,12 +38,14 @@ uniform sampler2D atlas;
 uniform float alphaCutOff;
 in vec2 uv;
 in vec4 color;
-flat in vec4 outlineColor;
 flat in int fill;
 in vec4 shape;
 out vec4 result;
 
-float Coverage(float pixelsInside) { return clamp(pixelsInside + 0.5, 0.0, 1.0); }
+float Coverage(float pixelsInside) {
+    float hollow = shape.w > 0.0 ? clamp(pixelsInside - shape.w + 0.5, 0.0, 1.0) : 0.0;
+    return clamp(pixelsInside + 0.5, 0.0, 1.0) - hollow;
+}
 
 void main() {
     if (fill == kSolid) {
@@ -54,13 +53,11 @@ void main() {
     } else if (fill == kRoundedBox) {
         vec2 corner = abs(uv) - shape.xy + shape.z;
         float inside = shape.z - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
-        float hollow = shape.w > 0.0 ? Coverage(inside - shape.w) : 0.0;
-        result = color * (Coverage(inside) - hollow);
+        result = color * Coverage(inside);
     } else {
         vec4 texel = textureLod(atlas, uv, 0.0);
         float inside = (texel.a - 0.5) * shape.x + shape.y;
-        vec4 glyph = mix(outlineColor * Coverage(inside + shape.z), color, Coverage(inside));
-        result = fill == kTexture ? texel * color : glyph;
+        result = color * (fill == kTexture ? texel : vec4(Coverage(inside)));
     }
     if (result.a < alphaCutOff) discard;
 })";
@@ -103,9 +100,8 @@ void DescribeVertex() {
     constexpr Attribute attributes[] = {
         {4, GL_FLOAT, offsetof(Vertex, x)},
         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, outlineColor)},
         {1, GL_UNSIGNED_INT, offsetof(Vertex, fill)},
-        {4, GL_FLOAT, offsetof(Vertex, shape)},
+        {4, GL_FLOAT, offsetof(Vertex, shape)},  // with the stroke
     };
     GLuint location = 0;
     for (const auto& [size, type, offset] : attributes) {

@@ -1,0 +1,201 @@
+#include "engine/text/markup.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/base/statics.h"
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kObjectCharacter = 0xFFFC;
+
+constexpr std::pair<std::string_view, Color> kNamedColors[] = {
+    {"white", Color::White},         {"black", Color::Black},          {"red", Color::Red},
+    {"green", Color::Green},         {"blue", Color::Blue},            {"yellow", Color::Yellow},
+    {"grey", Color::Gray},           {"orange", Color::Hex(0xFF8000)}, {"purple", Color::Hex(0xA020F0)},
+};
+
+Static<std::map<std::string, Sprite, std::less<>>> textSprites;
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacementCharacter;
+
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character;
+}
+
+std::string_view Unquoted(std::string_view value) {
+    return value.size() >= 2 && value.front() == '"' && value.back() == '"' ? value.substr(1, value.size() - 2) : value;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    for (const auto& [name, color] : kNamedColors) {
+        if (name == value) return color;
+    }
+    if (!value.starts_with('#')) return std::nullopt;
+    value.remove_prefix(1);
+    std::uint32_t number = 0;
+    if (std::from_chars(value.begin(), value.end(), number, 16).ptr != value.end()) return std::nullopt;
+    switch (value.size()) {
+        case 3: return Color{(number >> 8) / 15.f, (number >> 4 & 0xF) / 15.f, (number & 0xF) / 15.f};
+        case 6: return Color::Hex(number);
+        case 8: return Color::Hex(number >> 8, (number & 0xFF) / 255.f);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<float> ParseSize(std::string_view value, float baseSize) {
+    const bool isRelative = value.starts_with('+') || value.starts_with('-');
+    if (value.starts_with('+')) value.remove_prefix(1);
+    float number = 0;
+    const auto [unit, error] = std::from_chars(value.begin(), value.end(), number);
+    if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+    if (std::string_view(unit, value.end()) == "%") number *= baseSize / 100;
+    return std::max(isRelative ? baseSize + number : number, 0.0f);
+}
+
+Sprite FindTextSprite(std::string_view name) {
+    if (const auto known = textSprites->find(name); known != textSprites->end()) return known->second;
+    std::string file(name);
+    for (char& letter : file) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return Sprite::Exists(file) ? Sprite(file) : Sprite();
+}
+
+// The values of nested tags. Nesting too deep replaces the innermost; closing too often does nothing.
+template <class T>
+class TagStack {
+public:
+    explicit TagStack(T base) : values{base} {}
+
+    const T& Top() const { return values[depth]; }
+    void Push(T value) {
+        depth = std::min(depth + 1, values.size() - 1);
+        values[depth] = value;
+    }
+    void Pop() { depth -= depth > 0; }
+
+private:
+    std::array<T, 8> values;
+    std::size_t depth = 0;
+};
+
+class Reader {
+public:
+    Reader(const TextStyle& style, std::vector<CharacterInfo>& characters) : style(style), characters(characters) {}
+
+    void Read(std::string_view text) {
+        for (std::string_view rest = text; !rest.empty();) {
+            sourceIndex = static_cast<int>(text.size() - rest.size());
+            const std::size_t close = style.richText && rest.front() == '<' ? rest.find('>') : std::string_view::npos;
+            if (close != std::string_view::npos && ApplyTag(rest.substr(1, close - 1))) {
+                rest.remove_prefix(close + 1);
+            } else {
+                AddLetter(TakeCharacter(rest));
+            }
+        }
+    }
+
+private:
+    bool HasStyle(FontStyle flag) const { return (static_cast<int>(style.fontStyle) & static_cast<int>(flag)) != 0; }
+
+    CharacterInfo& Add(char32_t character) {
+        return characters.emplace_back(CharacterInfo{.character = character,
+                                                     .sourceIndex = sourceIndex,
+                                                     .size = sizes.Top(),
+                                                     .color = colors.Top(),
+                                                     .bold = bold.Top(),
+                                                     .italic = italic.Top()});
+    }
+
+    void AddLetter(char32_t character) {
+        CharacterInfo& added = Add(character);
+        if (character < ' ' && character != '\t') return;
+        added.glyph = &FindGlyph(style.font, character == '\t' ? ' ' : character);
+        added.isVisible = added.glyph->width > 0;
+    }
+
+    // False when it is no tag of ours.
+    bool ApplyTag(std::string_view tag) {
+        const std::size_t equals = tag.find('=');
+        if (equals != std::string_view::npos) return Open(tag.substr(0, equals), Unquoted(tag.substr(equals + 1)));
+
+        if (tag == "b") {
+            bold.Push(true);
+        } else if (tag == "i") {
+            italic.Push(true);
+        } else if (tag == "br") {
+            AddLetter('\n');
+        } else {
+            return Close(tag);
+        }
+        return true;
+    }
+
+    bool Open(std::string_view name, std::string_view value) {
+        if (const auto color = name == "color" ? ParseColor(value) : std::nullopt) {
+            colors.Push(color);
+        } else if (const auto size = name == "size" ? ParseSize(value, style.fontSize) : std::nullopt) {
+            sizes.Push(*size);
+        } else if (const Sprite sprite = name == "sprite name" ? FindTextSprite(value) : Sprite()) {
+            CharacterInfo& added = Add(kObjectCharacter);
+            added.sprite = sprite;
+            added.isVisible = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool Close(std::string_view tag) {
+        if (tag == "/b") {
+            bold.Pop();
+        } else if (tag == "/i") {
+            italic.Pop();
+        } else if (tag == "/color") {
+            colors.Pop();
+        } else if (tag == "/size") {
+            sizes.Pop();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    const TextStyle& style;
+    std::vector<CharacterInfo>& characters;
+    int sourceIndex = 0;
+    TagStack<float> sizes{style.fontSize};
+    TagStack<std::optional<Color>> colors{std::nullopt};
+    TagStack<bool> bold{HasStyle(FontStyle::Bold)};
+    TagStack<bool> italic{HasStyle(FontStyle::Italic)};
+};
+
+}  // namespace
+
+void ReadMarkup(std::string_view text, const TextStyle& style, std::vector<CharacterInfo>& characters) {
+    characters.clear();
+    Reader(style, characters).Read(text);
+}
+
+void RegisterTextSprite(std::string_view name, const Sprite& sprite) {
+    (*textSprites)[std::string(name)] = sprite;
+}
+
+}  // namespace engine
