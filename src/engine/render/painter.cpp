@@ -111,6 +111,13 @@ void Painter::DrawRect(const Rect& rect, Color color, Portion portion) {
     if (color.a > 0 && HasArea(rect.size)) AddPortion(rect, portion, {}, {.color = ToPixel(color)});
 }
 
+void Painter::DrawGradient(const Rect& rect, Color top, Color bottom) {
+    for (const Vec2& unit : kUnitCorners) {
+        AddVertex({.color = ToPixel(unit.y > 0 ? top : bottom)}, {rect.position + rect.size * unit, 0});
+    }
+    AddFan(kUnitCorners.size());
+}
+
 void Painter::DrawTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
     const Vertex model{.color = ToPixel(color)};
     for (const Vec3& corner : {a, b, c}) AddVertex(model, corner);
@@ -158,8 +165,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     if (color.a <= 0 || !HasArea(rect.size) || scale < kTiny) return;
 
     const Vec2 size = sprite.Size();
-    const float fitted = std::min({borderScale, rect.size.x / std::max(left + right, kTiny),
-                                   rect.size.y / std::max(bottom + top, kTiny)});
+    const float fitted = std::min(
+        {borderScale, rect.size.x / std::max(left + right, kTiny), rect.size.y / std::max(bottom + top, kTiny)});
     const Vec2 share = size * fitted / rect.size;  // of the rectangle that the unstretched sprite would cover
     const Patch patch = PlaceSprite(sprite, size * fitted);
     const auto columns = Cuts(left / size.x, right / size.x);
@@ -241,7 +248,8 @@ void Painter::EndMask() {
 void Painter::PopMask() {
     const Mask mask = masks.back();
     const platform::DrawState erase{state.scissor, Stencil::Decrement, static_cast<std::uint8_t>(masks.size()), false};
-    if (mask.endIndex > mask.firstIndex) list.calls.push_back({erase, mask.firstIndex, mask.endIndex - mask.firstIndex});
+    if (mask.endIndex > mask.firstIndex)
+        list.calls.push_back({erase, mask.firstIndex, mask.endIndex - mask.firstIndex});
     masks.pop_back();
     TestAgainstMasks();
 }

@@ -58,6 +58,7 @@ public:
 
     // Hard-edged, so that neighbours meet without a seam.
     void DrawRect(const Rect& rect, Color color, Portion portion = {});
+    void DrawGradient(const Rect& rect, Color top, Color bottom);
     void DrawTriangle(Vec3 a, Vec3 b, Vec3 c, Color color);
 
     void DrawBox(const Rect& rect, const BoxStyle& style, Portion portion = {});

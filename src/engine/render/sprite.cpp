@@ -24,7 +24,8 @@ const Sprite& LoadArt(std::string_view name) {
 
     Sprite& sprite = (*loadedArt)[std::string(name)];
     if (!IsArtName(name)) return sprite;
-    if (auto document = platform::ReadFile(platform::ProgramFolder() + "/../assets/art/" + std::string(name) + ".svg")) {
+    if (auto document =
+            platform::ReadFile(platform::ProgramFolder() + "/../assets/art/" + std::string(name) + ".svg")) {
         sprite = Sprite::FromSvg(name, std::move(*document));
     }
     return sprite;

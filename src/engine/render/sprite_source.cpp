@@ -18,7 +18,8 @@ std::vector<float> RootNumbers(std::string_view document, std::string_view attri
     const std::size_t start = document.find("<svg");
     if (start == std::string_view::npos) return {};
     std::string root(document.substr(start, document.find('>', start) - start));
-    std::replace_if(root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t' || c == ','; }, ' ');
+    std::replace_if(
+        root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t' || c == ','; }, ' ');
 
     const std::string key = " " + std::string(attribute) + "=";
     const std::size_t found = root.find(key);

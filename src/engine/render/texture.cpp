@@ -10,7 +10,8 @@ namespace engine {
 Texture::Texture(std::shared_ptr<PixelSource> source) : source(std::move(source)) {}
 
 Texture::Texture(int width, int height, Color fill)
-    : Texture(std::make_shared<PixelSource>(platform::Picture(std::max(width, 1), std::max(height, 1), ToPixel(fill)))) {}
+    : Texture(
+          std::make_shared<PixelSource>(platform::Picture(std::max(width, 1), std::max(height, 1), ToPixel(fill)))) {}
 
 std::optional<Texture> Texture::Decode(std::string_view bytes) {
     auto picture = platform::DecodePicture(bytes);

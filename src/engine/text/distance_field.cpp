@@ -44,7 +44,9 @@ void MeasureDistances(Field& field, const FieldEdge& edge, int spread) {
 
 void MarkCrossings(Field& field, const FieldEdge& edge) {
     const auto [from, to] = edge;
-    const auto firstCentreFrom = [](float position) { return std::max(static_cast<int>(std::ceil(position - 0.5f)), 0); };
+    const auto firstCentreFrom = [](float position) {
+        return std::max(static_cast<int>(std::ceil(position - 0.5f)), 0);
+    };
     const int top = std::min(firstCentreFrom(std::max(from.y, to.y)), field.height);
     for (int y = firstCentreFrom(std::min(from.y, to.y)); y < top; ++y) {
         const int x = firstCentreFrom(std::lerp(from.x, to.x, (y + 0.5f - from.y) / (to.y - from.y)));

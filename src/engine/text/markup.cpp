@@ -18,9 +18,15 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kObjectCharacter = 0xFFFC;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", Color::White},         {"black", Color::Black},          {"red", Color::Red},
-    {"green", Color::Green},         {"blue", Color::Blue},            {"yellow", Color::Yellow},
-    {"grey", Color::Gray},           {"orange", Color::Hex(0xFF8000)}, {"purple", Color::Hex(0xA020F0)},
+    {"white", Color::White},
+    {"black", Color::Black},
+    {"red", Color::Red},
+    {"green", Color::Green},
+    {"blue", Color::Blue},
+    {"yellow", Color::Yellow},
+    {"grey", Color::Gray},
+    {"orange", Color::Hex(0xFF8000)},
+    {"purple", Color::Hex(0xA020F0)},
 };
 
 Static<std::map<std::string, Sprite, std::less<>>> textSprites;

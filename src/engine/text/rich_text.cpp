@@ -95,14 +95,17 @@ void RichText::PaintText(Painter& painter, Color color) {
     if (color.a <= 0 || text.empty()) return;
     const std::span<const CharacterInfo> all = Info().characters;
     const auto shown = all.first(Clamp(maxVisibleCharacters, 0, static_cast<int>(all.size())));
-    const auto cornersOf = [&](const CharacterInfo& c) { return std::span<const Vec2, 4>(&info.vertices[c.vertexIndex], 4); };
+    const auto cornersOf = [&](const CharacterInfo& c) {
+        return std::span<const Vec2, 4>(&info.vertices[c.vertexIndex], 4);
+    };
 
     // Every outline goes down before any letter, so that none covers its neighbour.
     if (outlineWidth > 0) {
         const Color faded = outlineColor.WithAlpha(outlineColor.a * color.a);
         for (const CharacterInfo& c : shown) {
             if (!c.isVisible || !c.glyph) continue;
-            painter.DrawGlyph(*c.glyph, cornersOf(c), faded, c.bold ? kBoldWeight : 0, outlineWidth * kEmsAtFullOutline);
+            painter.DrawGlyph(*c.glyph, cornersOf(c), faded, c.bold ? kBoldWeight : 0,
+                              outlineWidth * kEmsAtFullOutline);
         }
     }
     for (const CharacterInfo& c : shown) {

@@ -132,7 +132,7 @@ void AddVertices(CharacterInfo& c, std::vector<Vec2>& vertices) {
     const Vec2 low = box.Min();
     const Vec2 high = box.Max();
     const float slant = c.italic && c.glyph ? kItalicSlant : 0;
-    for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
+    for (const Vec2& corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
         vertices.emplace_back(c.origin.x + (corner.x + corner.y * slant) * c.size, c.origin.y + corner.y * c.size);
     }
 }
