@@ -153,6 +153,8 @@ public:
     void SetPivot(Vec2 value) { Change(pivot, value); }
     Vec2 AnchoredPosition() const { return Vec2(offset); }
     void SetAnchoredPosition(Vec2 value) { Change(offset, Vec3(value, offset.z)); }
+    Vec3 AnchoredPosition3D() const { return offset; }
+    void SetAnchoredPosition3D(Vec3 value) { Change(offset, value); }
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value) { Change(sizeDelta, value); }
 

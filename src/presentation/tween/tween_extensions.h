@@ -6,7 +6,7 @@
 #include "presentation/tween/tween_case_collection.h"
 
 namespace engine {
-class ScrollRect;
+class ScrollView;
 }
 
 namespace Varnholt::Framework::Core::TweenExtensions {
@@ -23,10 +23,10 @@ bool CompleteActive(const TweenCasePtr& tweenCase);
 void CompleteActive(std::span<const TweenCasePtr> tweenCases);
 
 // Slides the content so that the target, a world position, comes to where the content's pivot is at rest.
-TweenCasePtr SnapToTarget(ScrollRect& scrollRect, Vec3 target, float duration, float offsetX = 0, float offsetY = 0);
-TweenCasePtr DoSnapTargetTop(ScrollRect& scrollRect, SceneObject& target, float duration, float offsetX = 0,
+TweenCasePtr SnapToTarget(ScrollView& scrollRect, Vec3 target, float duration, float offsetX = 0, float offsetY = 0);
+TweenCasePtr DoSnapTargetTop(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX = 0,
                              float offsetY = 0);
-TweenCasePtr DoSnapTargetBottom(ScrollRect& scrollRect, SceneObject& target, float duration, float offsetX = 0,
+TweenCasePtr DoSnapTargetBottom(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX = 0,
                                 float offsetY = 0);
 
 }  // namespace Varnholt::Framework::Core::TweenExtensions
