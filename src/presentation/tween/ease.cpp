@@ -97,7 +97,14 @@ std::vector<Ease::FunctionPtr> OneOfEach() {
 
 // Indexed by Ease::Type.
 std::vector<Ease::FunctionPtr> MakeBuiltInTable() {
-    return OneOfEach<LinearEasingFunction, QuadInEasingFunction, QuadOutEasingFunction, QuadOutInEasingFunction, CubicInEasingFunction, CubicOutEasingFunction, CubicInOutEasingFunction, QuartInEasingFunction, QuartOutEasingFunction, QuartInOutEasingFunction, QuintInEasingFunction, QuintOutEasingFunction, QuintInOutEasingFunction, SineInEasingFunction, SineOutEasingFunction, SineInOutEasingFunction, CircInEasingFunction, CircOutEasingFunction, CircInOutEasingFunction, ExpoInEasingFunction, ExpoOutEasingFunction, ExpoInOutEasingFunction, ElasticInEasingFunction, ElasticOutEasingFunction, ElastinInOutEasingFunction, BackInEasingFunction, BackOutEasingFunction, BackInOutEasingFunction, BounceInEasingFunction, BounceOutEasingFunction, BounceInOutEasingFunction>();
+    return OneOfEach<LinearEasingFunction, QuadInEasingFunction, QuadOutEasingFunction, QuadOutInEasingFunction,
+                     CubicInEasingFunction, CubicOutEasingFunction, CubicInOutEasingFunction, QuartInEasingFunction,
+                     QuartOutEasingFunction, QuartInOutEasingFunction, QuintInEasingFunction, QuintOutEasingFunction,
+                     QuintInOutEasingFunction, SineInEasingFunction, SineOutEasingFunction, SineInOutEasingFunction,
+                     CircInEasingFunction, CircOutEasingFunction, CircInOutEasingFunction, ExpoInEasingFunction,
+                     ExpoOutEasingFunction, ExpoInOutEasingFunction, ElasticInEasingFunction, ElasticOutEasingFunction,
+                     ElastinInOutEasingFunction, BackInEasingFunction, BackOutEasingFunction, BackInOutEasingFunction,
+                     BounceInEasingFunction, BounceOutEasingFunction, BounceInOutEasingFunction>();
 }
 
 struct Registry {
@@ -127,7 +134,8 @@ void Ease::Init(std::vector<CustomEasingFunction> easingFunctions) {
     *registry = Registry{};
     for (CustomEasingFunction& function : easingFunctions) {
         function.Init();
-        registry->customEasingFunctionsLink.try_emplace(NameHash(function.Name()), registry->customEasingFunctions.size());
+        registry->customEasingFunctionsLink.try_emplace(NameHash(function.Name()),
+                                                        registry->customEasingFunctions.size());
         registry->customEasingFunctions.push_back(std::make_shared<CustomEasingFunction>(std::move(function)));
     }
 }

@@ -51,7 +51,9 @@ TweenCasePtr Tween::DelayedCall(float delay, SimpleCallback callback, bool unsca
         if (callback) callback();
         return nullptr;
     }
-    return std::make_shared<SystemTweenCases::Default>()->OnComplete(std::move(callback))->Start({delay, 0, unscaledTime, tweenType});
+    return std::make_shared<SystemTweenCases::Default>()
+        ->OnComplete(std::move(callback))
+        ->Start({delay, 0, unscaledTime, tweenType});
 }
 
 TweenCasePtr Tween::DelayedCall(const Tracked* owner, float delay, SimpleCallback callback, bool unscaledTime,
@@ -62,20 +64,24 @@ TweenCasePtr Tween::DelayedCall(const Tracked* owner, float delay, SimpleCallbac
 
 TweenCasePtr Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback, float delay,
                             bool unscaledTime, UpdateMethod tweenType) {
-    return std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback))->Start({time, delay, unscaledTime, tweenType});
+    return std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback))
+        ->Start({time, delay, unscaledTime, tweenType});
 }
 
 TweenCasePtr Tween::DoColor(Color startValue, Color resultValue, float time, TweenColorCallback callback,
                             bool unscaledTime, UpdateMethod tweenType) {
-    return std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback))->Start({time, 0, unscaledTime, tweenType});
+    return std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback))
+        ->Start({time, 0, unscaledTime, tweenType});
 }
 
 TweenCasePtr Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime, UpdateMethod tweenType) {
-    return std::make_shared<SystemTweenCases::Condition>(std::move(callback))->Start(TweenTiming::Endless(0, unscaledTime, tweenType));
+    return std::make_shared<SystemTweenCases::Condition>(std::move(callback))
+        ->Start(TweenTiming::Endless(0, unscaledTime, tweenType));
 }
 
 TweenCasePtr Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime, UpdateMethod updateMethod) {
-    return std::make_shared<SystemTweenCases::NextFrame>(std::move(callback), framesOffset)->Start(TweenTiming::Endless(0, unscaledTime, updateMethod));
+    return std::make_shared<SystemTweenCases::NextFrame>(std::move(callback), framesOffset)
+        ->Start(TweenTiming::Endless(0, unscaledTime, updateMethod));
 }
 
 RoutineHandle Tween::InvokeRoutine(Routine routine) {

@@ -25,7 +25,8 @@ enum class UpdateMethod : std::int32_t { Update, FixedStep, LateFrame };
 
 // A factory's last argument: a plain duration, or {time, delay, unscaledTime, updateMethod}. Times are seconds.
 struct TweenTiming {
-    TweenTiming(float time, float delay = 0, bool unscaledTime = false, UpdateMethod updateMethod = UpdateMethod::Update)
+    TweenTiming(float time, float delay = 0, bool unscaledTime = false,
+                UpdateMethod updateMethod = UpdateMethod::Update)
         : time(time), delay(delay), unscaledTime(unscaledTime), updateMethod(updateMethod) {}
 
     static TweenTiming Unscaled(float time, float delay = 0) { return {time, delay, true}; }

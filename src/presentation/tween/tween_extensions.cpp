@@ -45,11 +45,13 @@ TweenCasePtr SnapToTarget(ScrollView& scrollRect, Vec3 target, float duration, f
     return RectTransformTweenCases::DOAnchoredPosition(scrollRect.content, destination, duration);
 }
 
-TweenCasePtr DoSnapTargetTop(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX, float offsetY) {
+TweenCasePtr DoSnapTargetTop(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX,
+                             float offsetY) {
     return SnapToTarget(scrollRect, target.Position(), duration, offsetX, offsetY);
 }
 
-TweenCasePtr DoSnapTargetBottom(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX, float offsetY) {
+TweenCasePtr DoSnapTargetBottom(ScrollView& scrollRect, SceneObject& target, float duration, float offsetX,
+                                float offsetY) {
     const float rise = target.Size().y * 0.5f + target.SizeDelta().y;
     return SnapToTarget(scrollRect, target.Position() + Vec3(0, rise, 0), duration, offsetX, offsetY);
 }

@@ -47,7 +47,10 @@ void TweensHolder::AddTween(TweenCasePtr tweenCase) {
 
     if (tweensCount >= std::ssize(tweens)) {
         tweens.resize(tweens.size() + GROWTH_STEP);
-        Log::Warning("[Tween]: The amount of the tweens (update) was adjusted. Current size - {}. Change the default amount to prevent performance leak!", tweens.size());
+        Log::Warning(
+            "[Tween]: The amount of the tweens (update) was adjusted. Current size - {}. Change the default amount to "
+            "prevent performance leak!",
+            tweens.size());
     }
     ReorganizeUpdateActiveTweens();
 

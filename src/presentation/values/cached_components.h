@@ -23,9 +23,9 @@ struct CachedTransform {
     Quaternion Rotation() const { return rotation; }
     Vec3 Scale() const { return scale; }
 
-    Vec3 position{0};  // in the world
+    Vec3 position{0};     // in the world
     Quaternion rotation;  // in the world
-    Vec3 scale{1};  // local
+    Vec3 scale{1};        // local
 };
 
 struct CachedRectTransform {

@@ -24,11 +24,7 @@ struct NumericDuo {
     static Duo Zero() { return {T(0), T(0)}; }
 
     // The first value is tested first, so it wins when the pair is in descending order.
-    T Clamp(T value) const
-        requires std::is_arithmetic_v<T>
-    {
-        return engine::Clamp(value, firstValue, secondValue);
-    }
+    T Clamp(T value) const requires std::is_arithmetic_v<T> { return engine::Clamp(value, firstValue, secondValue); }
 
     friend bool operator==(const Duo& a, const Duo& b) {
         return a.firstValue == b.firstValue && a.secondValue == b.secondValue;

@@ -39,7 +39,8 @@ TweenCasePtr DOLayerWeight(Animator& animator, int layerID, float resultValue, c
     return StartCase<AnimatorWeight>(timing, animator, layerID, resultValue);
 }
 
-TweenCasePtr DOLayerWeight(Animator& animator, std::string_view layerName, float resultValue, const TweenTiming& timing) {
+TweenCasePtr DOLayerWeight(Animator& animator, std::string_view layerName, float resultValue,
+                           const TweenTiming& timing) {
     return DOLayerWeight(animator, animator.GetLayerIndex(layerName), resultValue, timing);
 }
 

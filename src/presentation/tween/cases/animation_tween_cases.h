@@ -12,7 +12,8 @@ class Animator;
 namespace Varnholt::Framework::Core::AnimationTweenCases {
 
 TweenCasePtr DOLayerWeight(Animator& animator, int layerID, float resultValue, const TweenTiming& timing);
-TweenCasePtr DOLayerWeight(Animator& animator, std::string_view layerName, float resultValue, const TweenTiming& timing);
+TweenCasePtr DOLayerWeight(Animator& animator, std::string_view layerName, float resultValue,
+                           const TweenTiming& timing);
 
 // Completes on the first pass on which nothing plays, also when the animator is gone.
 TweenCasePtr WaitForEnd(Animator& animation, float delay = 0, bool unscaledTime = false,

@@ -6,8 +6,10 @@
 namespace Varnholt::Framework::Core::RectTransformTweenCases {
 namespace {
 
-using AnchoredPosition = PropertyCase<Property<SceneObject, Vec2, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition>>;
-using AnchoredPosition3D = PropertyCase<Property<SceneObject, Vec3, &SceneObject::AnchoredPosition3D, &SceneObject::SetAnchoredPosition3D>>;
+using AnchoredPosition =
+    PropertyCase<Property<SceneObject, Vec2, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition>>;
+using AnchoredPosition3D =
+    PropertyCase<Property<SceneObject, Vec3, &SceneObject::AnchoredPosition3D, &SceneObject::SetAnchoredPosition3D>>;
 using SizeScale = PropertyCase<Property<SceneObject, Vec2, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta>>;
 
 class AnchoredPositionWithVerticalOffset final : public AnchoredPosition {
@@ -26,7 +28,8 @@ private:
 
 class Shake final : public AnchoredPosition {
 public:
-    Shake(SceneObject& object, float magnitude) : AnchoredPosition(object, object.AnchoredPosition()), magnitude(magnitude) {}
+    Shake(SceneObject& object, float magnitude)
+        : AnchoredPosition(object, object.AnchoredPosition()), magnitude(magnitude) {}
 
     void Invoke(float /*deltaTime*/) override {
         tweenObject->SetAnchoredPosition(startValue + Random::InsideUnitCircle() * magnitude * EasedState());

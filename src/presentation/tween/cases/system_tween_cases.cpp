@@ -36,7 +36,9 @@ bool AsyncOperationTweenCase::IsOperationDone() const {
 
 TweenCasePtr OnCompleted(std::shared_ptr<SceneLoad> asyncOperation, SimpleCallback onCompleted) {
     if (!asyncOperation) return nullptr;  // the load was refused, and that has been logged
-    return std::make_shared<AsyncOperationTweenCase>(std::move(asyncOperation))->OnComplete(std::move(onCompleted))->Start(TweenTiming::Endless(0, true, UpdateMethod::Update));
+    return std::make_shared<AsyncOperationTweenCase>(std::move(asyncOperation))
+        ->OnComplete(std::move(onCompleted))
+        ->Start(TweenTiming::Endless(0, true, UpdateMethod::Update));
 }
 
 }  // namespace Varnholt::Framework::Core::SystemTweenCases

@@ -89,7 +89,9 @@ private:
 template <class T>
 TweenCasePtr DOAction(const Tracked* tweenObject, typename Action<T>::Function action, T startValue, T resultValue,
                       const TweenTiming& timing) {
-    return std::make_shared<Action<T>>(std::move(startValue), std::move(resultValue), std::move(action))->SetOwner(tweenObject)->Start(timing);
+    return std::make_shared<Action<T>>(std::move(startValue), std::move(resultValue), std::move(action))
+        ->SetOwner(tweenObject)
+        ->Start(timing);
 }
 
 // Calls back, on unscaled time, once the load is through.

@@ -86,7 +86,10 @@ private:
 class PingPongScale final : public Scale {
 public:
     PingPongScale(SceneObject& object, float minValue, float maxValue, Ease::Type negativeEasing)
-        : Scale(object, Vec3(minValue)), minValue(minValue), maxValue(maxValue), negativeEaseFunction(Ease::GetFunction(negativeEasing)) {}
+        : Scale(object, Vec3(minValue)),
+          minValue(minValue),
+          maxValue(maxValue),
+          negativeEaseFunction(Ease::GetFunction(negativeEasing)) {}
 
     void Invoke(float deltaTime) override {
         totalTime += deltaTime;
@@ -94,8 +97,9 @@ public:
         if (halfTime <= 0) return;
 
         const float halves = totalTime / halfTime;
-        tweenObject->SetLocalScale(halves <= 1 ? LerpUnclamped(minValue, maxValue, Interpolate(halves))
-                                               : LerpUnclamped(maxValue, minValue, negativeEaseFunction->Interpolate(halves - 1)));
+        tweenObject->SetLocalScale(
+            halves <= 1 ? LerpUnclamped(minValue, maxValue, Interpolate(halves))
+                        : LerpUnclamped(maxValue, minValue, negativeEaseFunction->Interpolate(halves - 1)));
     }
 
 private:
@@ -152,8 +156,9 @@ public:
 
     void Invoke(float /*deltaTime*/) override {
         const float t = EasedState();
-        tweenObject->SetPosition(isQuadratic ? Bezier::EvaluateQuadratic(startValue, controlPoint1, resultValue, t)
-                                             : Bezier::EvaluateCubic(startValue, controlPoint1, controlPoint2, resultValue, t));
+        tweenObject->SetPosition(isQuadratic
+                                     ? Bezier::EvaluateQuadratic(startValue, controlPoint1, resultValue, t)
+                                     : Bezier::EvaluateCubic(startValue, controlPoint1, controlPoint2, resultValue, t));
     }
 
 private:
@@ -168,7 +173,8 @@ public:
         : PositionTransform(object, destination), keyPoint1(keyPoint1) {}
 
     void Invoke(float /*deltaTime*/) override {
-        fromTransform->SetPosition(Bezier::EvaluateQuadratic(startPosition, keyPoint1, toTransform->Position(), EasedState()));
+        fromTransform->SetPosition(
+            Bezier::EvaluateQuadratic(startPosition, keyPoint1, toTransform->Position(), EasedState()));
     }
 
 private:
@@ -296,20 +302,25 @@ TweenCasePtr DOMoveXZ(TweenTarget target, float resultValueX, float resultValueZ
 }
 
 TweenCasePtr DOPushScale(TweenTarget target, Vec3 firstScale, Vec3 secondScale, float firstTime, float secondTime,
-                         Ease::Type firstEasing, Ease::Type secondEasing, float delay, bool unscaledTime, UpdateMethod tweenType) {
+                         Ease::Type firstEasing, Ease::Type secondEasing, float delay, bool unscaledTime,
+                         UpdateMethod tweenType) {
     const PushScale::Leg first{firstScale, firstTime, firstEasing};
     const PushScale::Leg second{secondScale, secondTime, secondEasing};
     return StartCase<PushScale>({firstTime + secondTime, delay, unscaledTime, tweenType}, target.object, first, second);
 }
 
 TweenCasePtr DOPushScale(TweenTarget target, float firstScale, float secondScale, float firstTime, float secondTime,
-                         Ease::Type firstEasing, Ease::Type secondEasing, float delay, bool unscaledTime, UpdateMethod tweenType) {
-    return DOPushScale(target, Vec3(firstScale), Vec3(secondScale), firstTime, secondTime, firstEasing, secondEasing, delay, unscaledTime, tweenType);
+                         Ease::Type firstEasing, Ease::Type secondEasing, float delay, bool unscaledTime,
+                         UpdateMethod tweenType) {
+    return DOPushScale(target, Vec3(firstScale), Vec3(secondScale), firstTime, secondTime, firstEasing, secondEasing,
+                       delay, unscaledTime, tweenType);
 }
 
 TweenCasePtr DOPingPongScale(TweenTarget target, float minValue, float maxValue, float time,
-                             Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing, float delay, bool unscaledTime) {
-    return StartCase<PingPongScale>({time, delay, unscaledTime}, target.object, minValue, maxValue, negativeScaleEasing)->SetEasing(positiveScaleEasing);
+                             Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing, float delay,
+                             bool unscaledTime) {
+    return StartCase<PingPongScale>({time, delay, unscaledTime}, target.object, minValue, maxValue, negativeScaleEasing)
+        ->SetEasing(positiveScaleEasing);
 }
 
 TweenCasePtr DORotateConstant(TweenTarget target, Vec3 rotationVector, const TweenTiming& timing) {
@@ -343,13 +354,15 @@ TweenCasePtr DOBezierMove(TweenTarget target, Vec3 resultValue, Vec3 controlPoin
 
 TweenCasePtr DOBezierFollow(TweenTarget target, SceneObject& destination, float upOffset, float rightOffset,
                             float forwardOffset, const TweenTiming& timing) {
-    const Vec3 control = ControlPoint(target.object.Position(), destination.Position(), upOffset, rightOffset, forwardOffset);
+    const Vec3 control =
+        ControlPoint(target.object.Position(), destination.Position(), upOffset, rightOffset, forwardOffset);
     return StartCase<BezierFollow>(timing, target.object, destination, control);
 }
 
 TweenCasePtr DoFollow(TweenTarget target, SceneObject& destination, float speed, float minimumDistance, float delay,
                       bool unscaledTime, UpdateMethod tweenType) {
-    return StartCase<Follow>(TweenTiming::Endless(delay, unscaledTime, tweenType), target.object, destination, speed, minimumDistance);
+    return StartCase<Follow>(TweenTiming::Endless(delay, unscaledTime, tweenType), target.object, destination, speed,
+                             minimumDistance);
 }
 
 TweenCasePtr DOShake(TweenTarget target, float magnitude, const TweenTiming& timing) {

@@ -9,9 +9,12 @@ namespace Varnholt::Framework::Core::UITweenCases {
 namespace {
 
 using CanvasGroupFade = PropertyCase<Property<CanvasGroup, float, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha>>;
-using LayoutElementPrefferedHeight = PropertyCase<Property<LayoutElement, float, &LayoutElement::PreferredHeight, &LayoutElement::SetPreferredHeight>>;
-using ScrollRectNormPosHorizontal = PropertyCase<Property<ScrollView, float, &ScrollView::HorizontalNormalizedPosition, &ScrollView::SetHorizontalNormalizedPosition>>;
-using ScrollRectNormPosVertical = PropertyCase<Property<ScrollView, float, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition>>;
+using LayoutElementPrefferedHeight =
+    PropertyCase<Property<LayoutElement, float, &LayoutElement::PreferredHeight, &LayoutElement::SetPreferredHeight>>;
+using ScrollRectNormPosHorizontal = PropertyCase<Property<ScrollView, float, &ScrollView::HorizontalNormalizedPosition,
+                                                          &ScrollView::SetHorizontalNormalizedPosition>>;
+using ScrollRectNormPosVertical = PropertyCase<
+    Property<ScrollView, float, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition>>;
 
 }  // namespace
 
