@@ -1,8 +1,12 @@
-// The movement rule, played on bare boards.
+// The movement rule, played on bare boards, and the conversion between cells, the world and the screen.
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/board/coordinate_converter.h"
 #include "game/board/level_solver.h"
 #include "game/board/movement_validator.h"
+#include "support/test_app.h"
 
 namespace Varnholt {
 namespace {
@@ -70,6 +74,23 @@ TEST(Movement, ABodyWithoutADirectionNeverMoves) {
         EXPECT_FALSE(validator.CanMove(body));
         EXPECT_TRUE(validator.GetValidMoves({}, body).empty());
     }
+}
+
+TEST(Coordinates, PositionsGoToTheNearestCell) {
+    const test::TestApp app({.size = {500, 1000}});
+    const Ref<SceneObject> rig = SceneObject::Create("Camera");
+    const Ref<Camera> camera = rig->AddComponent<Camera>();
+    const CoordinateConverter converter(GameRenderMode::LineRenderer2D, camera);
+    EXPECT_EQ(converter.WorldToGrid({2.5f, 3.5f, 0}), GridCell(2, 4));
+    EXPECT_EQ(converter.WorldToGrid({-1.5f, 0.6f, 7}), GridCell(-2, 1));
+
+    rig->SetPosition({2, 3, -10});  // a hundred pixels to a cell
+    EXPECT_EQ(converter.ScreenToGrid({360, 290}), GridCell(3, 1));
+    EXPECT_EQ(converter.ScreenToGrid3D({250, 500}), CoordinateConverter::NoCell) << "the ray runs level";
+    camera->LookAt({4, 0, 0});
+    EXPECT_EQ(converter.ScreenToGrid3D({250, 500}), GridCell(4, 0));
+    camera->LookAt({4, 9, 0});
+    EXPECT_EQ(converter.ScreenToGrid3D({250, 500}), CoordinateConverter::NoCell) << "the plane is behind";
 }
 
 }  // namespace
