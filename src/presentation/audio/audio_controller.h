@@ -57,6 +57,7 @@ public:
                           float minDelay = 0);
     static void PlayButtonSound() { PlaySound(AudioClips().buttonSound); }
     static void PlayCloseButtonSound() { PlaySound(AudioClips().closeButtonSound); }
+    static bool PlayedSoundThisFrame();
 
     static float GetVolume(AudioType audioType);
     static void SetVolume(AudioType audioType, float volume);
