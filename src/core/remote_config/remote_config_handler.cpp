@@ -1,0 +1,42 @@
+#include "core/remote_config/remote_config_handler.h"
+
+#include "core/remote_config/remote_config_controller.h"
+#include "engine/base/time.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+constexpr double TimeLimitSeconds = 20;
+constexpr float SimulatedDownloadSeconds = 0.5f;
+
+}  // namespace
+
+Routine RemoteConfigHandler::LoadConfig(std::function<void(bool)> configLoaded) {
+    Init();
+    const double deadline = Time::UnscaledNow() + TimeLimitSeconds;
+    while (!IsLoaded()) {
+        if (Time::UnscaledNow() > deadline) {
+            OnTimeout();
+            configLoaded(false);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    OnConfigLoaded();
+    configLoaded(true);
+}
+
+void RemoteConfigDebugHandler::Init() {
+    StartRoutine(SimulateDownload());
+}
+
+void RemoteConfigDebugHandler::OnConfigLoaded() {
+    RemoteConfigController::Init(debugConfig);
+}
+
+Routine RemoteConfigDebugHandler::SimulateDownload() {
+    co_await RealSeconds(SimulatedDownloadSeconds);
+    isLoaded = true;
+}
+
+}  // namespace Varnholt::Framework::Core

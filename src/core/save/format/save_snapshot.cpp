@@ -1,0 +1,174 @@
+#include "core/save/format/save_snapshot.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "core/save/format/nrbf_reader.h"
+#include "core/save/format/nrbf_writer.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+using namespace nrbf;
+
+constexpr std::string_view LibraryName = "Mirefell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view ContainerName = "Varnholt.Framework.Core.SavedDataContainer";
+constexpr std::string_view ListName =
+    "System.Collections.Generic.List`1[[Varnholt.Framework.Core.SavedDataContainer, "
+    "Mirefell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
+
+constexpr Type ContainerArray{.kind = BinaryType::Class, .className = "Varnholt.Framework.Core.SavedDataContainer[]"};
+constexpr Type Int32{BinaryType::Primitive, PrimitiveType::Int32};
+constexpr Type Single{BinaryType::Primitive, PrimitiveType::Single};
+
+const ClassLayout RootLayout{"Varnholt.Framework.Core.GlobalSave",
+                             {{"saveObjects", ContainerArray},
+                              {"saveObjectsList", {.kind = BinaryType::SystemClass, .className = ListName}},
+                              {"gameTime", Single},
+                              {"lastExitTime", {BinaryType::Primitive, PrimitiveType::DateTime}},
+                              {"lastFlushTime", Single},
+                              {"<Time>k__BackingField", Single}}};
+const ClassLayout ListLayout{.name = ListName,
+                             .members = {{"_items", ContainerArray}, {"_size", Int32}, {"_version", Int32}},
+                             .isSystemClass = true};
+const ClassLayout ContainerLayout{ContainerName,
+                                  {{"hash", Int32},
+                                   {"json", {BinaryType::String}},
+                                   {"<Restored>k__BackingField", {BinaryType::Primitive, PrimitiveType::Boolean}}}};
+
+// Ids follow the order in which objects are first mentioned; the list's items and the texts come after the containers.
+constexpr ObjectId RootId = 1;
+constexpr ObjectId LibraryId = 2;
+constexpr ObjectId ArrayId = 3;
+constexpr ObjectId ListId = 4;
+constexpr ObjectId FirstContainerId = 5;
+
+std::int32_t ListCapacity(std::int32_t count) {
+    constexpr unsigned Smallest = 4;
+    return static_cast<std::int32_t>(std::max(Smallest, std::bit_ceil(static_cast<unsigned>(count))));
+}
+
+void WriteRoot(Writer& out, const SaveSnapshot& snapshot) {
+    out.BeginClass(RootId, RootLayout);
+    out.Reference(ArrayId);
+    out.Reference(ListId);
+    out.Primitive(snapshot.gameTime);
+    out.Primitive(snapshot.lastExitTime);
+    out.Primitive(snapshot.lastFlushTime);
+    out.Primitive(snapshot.time);
+}
+
+void WriteContainerArray(Writer& out, ObjectId id, std::int32_t count, std::int32_t length) {
+    out.BeginArray(id, length, ContainerName);
+    for (std::int32_t i = 0; i < count; ++i) out.Reference(FirstContainerId + i);
+    out.Nulls(length - count);
+}
+
+void WriteList(Writer& out, ObjectId itemsId, std::int32_t count) {
+    out.BeginClass(ListId, ListLayout);
+    out.Reference(itemsId);
+    out.Primitive(count);
+    out.Primitive(count);  // the change counter: one change for each entry added
+}
+
+void WriteContainers(Writer& out, const std::vector<SaveSnapshot::Entry>& entries, ObjectId nextTextId) {
+    std::unordered_map<const std::string*, ObjectId> textIds;
+    ObjectId id = FirstContainerId;
+    for (const auto& entry : entries) {
+        if (id == FirstContainerId) {
+            out.BeginClass(id++, ContainerLayout);
+        } else {
+            out.BeginClassLike(id++, FirstContainerId);
+        }
+        out.Primitive(entry.hash);
+        if (!entry.json) {
+            out.Nulls(1);
+        } else if (const auto [known, isNew] = textIds.emplace(entry.json.get(), nextTextId); isNew) {
+            out.StringObject(nextTextId++, *entry.json);
+        } else {
+            out.Reference(known->second);
+        }
+        out.Primitive(entry.restored);
+    }
+}
+
+bool IsNull(const Value& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
+
+// The members of one decoded object, by name.
+class Fields {
+public:
+    Fields(const Graph& graph, const Value& reference, const ClassLayout& layout)
+        : object(graph.Resolve<ClassObject>(reference)) {
+        if (object.layout != &layout) throw FormatError("an object is not a " + std::string(layout.name));
+    }
+
+    const Value& operator[](std::string_view name) const { return object.values[IndexOf(name)]; }
+
+    std::uint64_t Bits(std::string_view name) const {
+        const std::size_t index = IndexOf(name);
+        const auto* value = std::get_if<PrimitiveValue>(&object.values[index]);
+        if (!value || value->type != object.layout->members[index].type.primitive) {
+            throw FormatError(std::string(name) + " is missing or has the wrong type");
+        }
+        return value->bits;
+    }
+
+private:
+    std::size_t IndexOf(std::string_view name) const {
+        const auto& members = object.layout->members;
+        return std::ranges::find(members, name, &Member::name) - members.begin();
+    }
+
+    const ClassObject& object;
+};
+
+std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObject& containers) {
+    // A text that many entries refer to is copied once, or a small file could claim a great deal of memory.
+    std::unordered_map<const std::string_view*, SharedText> texts;
+    std::vector<SaveSnapshot::Entry> entries;
+    for (const Value& element : containers.elements) {
+        const Fields container(graph, element, ContainerLayout);
+        auto& entry = entries.emplace_back();
+        entry.hash = static_cast<std::int32_t>(container.Bits("hash"));
+        if (IsNull(container["json"])) continue;
+
+        const auto& stored = graph.Resolve<std::string_view>(container["json"]);
+        SharedText& text = texts[&stored];
+        if (!text) text = std::make_shared<const std::string>(stored);
+        entry.json = text;
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::string SaveSnapshot::Encode() const {
+    const auto count = static_cast<std::int32_t>(entries.size());
+    const ObjectId itemsId = count == 0 ? ArrayId : FirstContainerId + count;
+
+    Writer out(RootId, LibraryId, LibraryName);
+    WriteRoot(out, *this);
+    WriteContainerArray(out, ArrayId, count, count);
+    WriteList(out, itemsId, count);
+    WriteContainers(out, entries, itemsId + 1);
+    if (count > 0) WriteContainerArray(out, itemsId, count, ListCapacity(count));
+    return out.Finish();
+}
+
+SaveSnapshot SaveSnapshot::Decode(std::string_view bytes) {
+    const Graph graph = Read(bytes, std::array{&RootLayout, &ListLayout, &ContainerLayout});
+    const Fields root(graph, graph.root, RootLayout);
+
+    SaveSnapshot snapshot;
+    snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(root.Bits("gameTime")));
+    snapshot.lastExitTime = root.Bits("lastExitTime");
+    if (!IsNull(root["saveObjects"])) {
+        snapshot.entries = ReadEntries(graph, graph.Resolve<ArrayObject>(root["saveObjects"]));
+    }
+    return snapshot;
+}
+
+}  // namespace Varnholt::Framework::Core

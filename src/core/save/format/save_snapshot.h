@@ -1,0 +1,36 @@
+// What a save file holds, as plain values that another thread can encode, and its MS-NRBF form.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "varnholt.h"
+
+namespace Varnholt::Framework::Core {
+
+// Immutable, so that a snapshot shares it with the live record instead of copying it. Null when there is no text.
+using SharedText = std::shared_ptr<const std::string>;
+
+struct SaveSnapshot {
+    struct Entry {
+        std::int32_t hash = 0;
+        SharedText json;
+        bool restored = false;
+    };
+
+    std::vector<Entry> entries;
+    float gameTime = 0;
+    std::uint64_t lastExitTime = 0;  // 62 bits of ticks below two bits of kind
+    float lastFlushTime = 0;
+    float time = 0;
+
+    std::string Encode() const;
+    // Reads the entries' hashes and texts, the play time and the exit time from any valid encoding of a save.
+    // Throws nrbf::FormatError.
+    static SaveSnapshot Decode(std::string_view bytes);
+};
+
+}  // namespace Varnholt::Framework::Core

@@ -1,0 +1,50 @@
+// The record of the save file: every save object, the play time and the time of the last exit.
+#pragma once
+
+#include <deque>
+
+#include "core/save/saved_data_container.h"
+#include "engine/base/event.h"
+#include "engine/serial/date_time.h"
+
+namespace Varnholt::Framework::Core {
+
+class GlobalSave {
+public:
+    // Raised by a fetch that could not read all of its entry's text.
+    Event<> OnEntryDamaged;
+
+    GlobalSave() = default;
+    explicit GlobalSave(const SaveSnapshot& stored);
+    GlobalSave(GlobalSave&&) = default;
+    GlobalSave& operator=(GlobalSave&&) = default;
+
+    // Starts counting play time from that reading of the clock.
+    void Init(float now);
+    void Flush(bool updateLastExitTime);
+    // The record as of the last flush; later changes do not reach it.
+    SaveSnapshot Snapshot() const;
+    void Info() const;
+
+    // The same object at every call. Throws std::bad_cast when the key was first fetched as another type.
+    template <std::derived_from<ISaveObject> T>
+    T& GetSaveObject(std::int32_t hash) {
+        return dynamic_cast<T&>(Fetch(hash, SaveObjectType::Of<T>()));
+    }
+
+    float GameTime() const { return gameTime + (time - lastFlushTime); }
+    DateTime LastExitTime() const { return lastExitTime; }
+    float Time() const { return time; }
+    void SetTime(float now) { time = now; }
+
+private:
+    ISaveObject& Fetch(std::int32_t hash, const SaveObjectType& type);
+
+    std::deque<SavedDataContainer> saveObjectsList;  // entries stay in place when an object's Flush fetches another
+    float gameTime = 0;
+    DateTime lastExitTime;
+    float lastFlushTime = 0;
+    float time = 0;
+};
+
+}  // namespace Varnholt::Framework::Core

@@ -1,0 +1,179 @@
+#include "core/save/save_controller.h"
+
+#include <atomic>
+
+#include "core/async/background_worker.h"
+#include "core/save/storage/save_wrapper.h"
+#include "core/save/storage/serializer.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/component.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+struct State {
+    std::optional<GlobalSave> globalSave;
+    std::atomic<bool> isSaveRequired = false;
+    std::atomic<std::uint64_t> newestWrite = 0;
+    BackgroundWorker writer;  // last, so that it finishes while the rest is still there
+
+    void Write(const SaveSnapshot& snapshot) {
+        if (BaseSaveWrapper::ActiveWrapper().Save(snapshot, SaveController::SAVE_FILE_NAME)) {
+            Log::Info("[Save Controller]: Game is saved!");
+        } else {
+            isSaveRequired = true;
+        }
+    }
+};
+Static<State> state;
+
+float GameClock() {
+    return static_cast<float>(Time::Now());
+}
+
+GlobalSave ReadRecord(float time) {
+    SaveController::WaitForWrites();
+    GlobalSave record(BaseSaveWrapper::ActiveWrapper().Load(SaveController::SAVE_FILE_NAME));
+    record.Init(time);
+    return record;
+}
+
+void WriteNow(GlobalSave& record, std::string_view fileName) {
+    record.Flush(false);
+    SaveController::WaitForWrites();
+    BaseSaveWrapper::ActiveWrapper().Save(record.Snapshot(), fileName);
+}
+
+// Entries that nobody has fetched are carried over as they are, so the first copy holds every damaged one.
+void KeepDamagedEntries() {
+    state->globalSave->OnEntryDamaged.Clear();
+    SaveController::WaitForWrites();
+    Serializer::KeepDamagedCopy(SaveController::SAVE_FILE_NAME);
+    SaveController::MarkAsSaveIsRequired();
+}
+
+}  // namespace
+
+class SaveController::EngineCallbackReceiver final : public Component {
+public:
+    Routine AutoSave(float delay) {
+        while (true) {
+            co_await Seconds(delay);
+            Guarded([] { Save(); });
+        }
+    }
+
+private:
+    void OnFocusChanged(bool hasFocus) override {
+        if (!hasFocus) Save();
+    }
+};
+
+void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {
+    Serializer::Init();
+    SceneObject& host = SceneObject::Create("[SAVE CALLBACK RECIEVER]");
+    host.KeepAcrossLoads();
+    const auto receiver = host.AddComponent<EngineCallbackReceiver>();
+
+    const float time = overrideTime == UseGameClock ? GameClock() : overrideTime;
+    if (clearSave) {
+        InitClear(time);
+    } else {
+        Load(time);
+    }
+    if (autoSaveDelay > 0) receiver->StartRoutine(receiver->AutoSave(autoSaveDelay));
+}
+
+void SaveController::Load(float time) {
+    if (IsSaveLoaded()) return;
+    state->globalSave = ReadRecord(time);
+    state->globalSave->OnEntryDamaged.Add(&KeepDamagedEntries);
+    Log::Info("[Save Controller]: Save is loaded!");
+    OnSaveLoaded();
+}
+
+void SaveController::InitClear(float time) {
+    state->globalSave.emplace().Init(time);
+    Log::Info("[Save Controller]: Created clear save!");
+}
+
+void SaveController::UnloadStatic() {
+    state.Reset();
+    OnSaveLoaded.Clear();
+}
+
+void SaveController::MarkAsSaveIsRequired() {
+    state->isSaveRequired = true;
+}
+
+void SaveController::Save(bool forceSave, bool useThreads) {
+    if (!IsSaveLoaded() || !(forceSave || IsSaveRequired())) return;
+    State& self = *state;
+    self.globalSave->Flush(true);
+
+    if (useThreads && BaseSaveWrapper::ActiveWrapper().UseThreads()) {
+        self.isSaveRequired = false;
+        self.writer.Post([&self, snapshot = self.globalSave->Snapshot(), ticket = ++self.newestWrite] {
+            // A slow disk skips to the newest record instead of working through a backlog.
+            if (ticket == self.newestWrite) self.Write(snapshot);
+        });
+    } else {
+        WaitForWrites();
+        self.isSaveRequired = false;
+        self.Write(self.globalSave->Snapshot());
+    }
+}
+
+void SaveController::WaitForWrites() {
+    state->writer.WaitUntilIdle();
+}
+
+void SaveController::SaveCustom(GlobalSave* record) {
+    if (record) WriteNow(*record, SAVE_FILE_NAME);
+}
+
+void SaveController::PresetsSave(std::string_view fullFileName) {
+    if (GlobalSave* save = LoadedSave()) WriteNow(*save, fullFileName);
+}
+
+GlobalSave SaveController::GetGlobalSave() {
+    return ReadRecord(GameClock());
+}
+
+void SaveController::DeleteSaveFile() {
+    WaitForWrites();
+    BaseSaveWrapper::ActiveWrapper().Delete(SAVE_FILE_NAME);
+}
+
+void SaveController::UpdateTime(float time) {
+    if (GlobalSave* save = LoadedSave()) save->SetTime(time);
+}
+
+void SaveController::Info() {
+    if (const GlobalSave* save = LoadedSave()) save->Info();
+}
+
+bool SaveController::IsSaveLoaded() {
+    return state->globalSave.has_value();
+}
+
+bool SaveController::IsSaveRequired() {
+    return state->isSaveRequired;
+}
+
+float SaveController::GameTime() {
+    return IsSaveLoaded() ? state->globalSave->GameTime() : 0;
+}
+
+DateTime SaveController::LastExitTime() {
+    return IsSaveLoaded() ? state->globalSave->LastExitTime() : DateTime();
+}
+
+GlobalSave* SaveController::LoadedSave() {
+    if (IsSaveLoaded()) return &*state->globalSave;
+    Log::Error("Save controller has not been initialized");
+    return nullptr;
+}
+
+}  // namespace Varnholt::Framework::Core

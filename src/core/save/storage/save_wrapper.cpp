@@ -1,0 +1,24 @@
+#include "core/save/storage/save_wrapper.h"
+
+#include "core/save/storage/serializer.h"
+
+namespace Varnholt::Framework::Core {
+
+BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() {
+    static DefaultSaveWrapper wrapper;
+    return wrapper;
+}
+
+SaveSnapshot DefaultSaveWrapper::Load(std::string_view fileName) {
+    return Serializer::Deserialize<SaveSnapshot>(fileName);
+}
+
+bool DefaultSaveWrapper::Save(const SaveSnapshot& save, std::string_view fileName) {
+    return Serializer::Serialize(save, fileName);
+}
+
+void DefaultSaveWrapper::Delete(std::string_view fileName) {
+    Serializer::DeleteFileAtPDP(fileName);
+}
+
+}  // namespace Varnholt::Framework::Core

@@ -1,0 +1,88 @@
+#include "core/save/storage/serializer.h"
+
+#include <filesystem>
+
+#include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+Static<std::string> persistentDataPath;
+
+using SetAsideMethod = std::string (platform::Files::*)(std::string_view);
+
+void Preserve(std::string_view fileName, SetAsideMethod setAside) {
+    try {
+        Log::Warning("[Serializer]: The damaged file is kept as {}", (*Device().files.*setAside)(fileName));
+    } catch (const platform::FileError& error) {
+        Log::Error("[Serializer]: {}", error.what());
+    }
+}
+
+}  // namespace
+
+void Serializer::Init() {
+    *persistentDataPath = Device().files->Folder();
+}
+
+const std::string& Serializer::GetPersistentDataPath() {
+    if (persistentDataPath->empty()) Init();
+    return *persistentDataPath;
+}
+
+bool Serializer::Write(std::string_view fileName, std::string_view bytes) {
+    try {
+        Device().files->Write(fileName, bytes);
+        return true;
+    } catch (const platform::FileError& error) {
+        Log::Error("[Serializer]: {}", error.what());
+        return false;
+    }
+}
+
+void Serializer::Read(std::string_view fileName, bool logIfFileNotExists,
+                      const std::function<void(std::string_view)>& decode) {
+    const std::string path = Device().files->PathOf(fileName);
+    try {
+        if (const auto bytes = Device().files->Read(fileName)) {
+            decode(*bytes);
+        } else if (logIfFileNotExists) {
+            Log::Warning("File at path : \"{}\" does not exist.", path);
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Serializer]: {} is unreadable: {}", path, error.what());
+        Preserve(fileName, &platform::Files::SetAside);
+    }
+}
+
+void Serializer::KeepDamagedCopy(std::string_view fileName) {
+    Preserve(fileName, &platform::Files::CopyAside);
+}
+
+bool Serializer::FileExistsAtPDP(std::string_view fileName) {
+    return Device().files->Exists(fileName);
+}
+
+bool Serializer::FileExistsAtPath(const std::string& absolutePath) {
+    return platform::PathExists(absolutePath);
+}
+
+bool Serializer::FileExistsAtPath(const std::string& directoryPath, const std::string& fileName) {
+    return FileExistsAtPath(std::filesystem::path(directoryPath) / fileName);
+}
+
+void Serializer::DeleteFileAtPDP(std::string_view fileName) {
+    Device().files->Delete(fileName);
+}
+
+void Serializer::DeleteFileAtPath(const std::string& absolutePath) {
+    std::filesystem::remove(absolutePath);
+}
+
+void Serializer::DeleteFileAtPath(const std::string& directoryPath, const std::string& fileName) {
+    DeleteFileAtPath(std::filesystem::path(directoryPath) / fileName);
+}
+
+}  // namespace Varnholt::Framework::Core

@@ -1,0 +1,158 @@
+// The save file's bytes: files of another serializer, other valid encodings, and damaged or hostile input.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/name_hash.h"
+#include "core/save/format/nrbf_writer.h"
+#include "core/save/format/save_snapshot.h"
+#include "support/fixtures.h"
+
+namespace Varnholt {
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::FormatError;
+using nrbf::PrimitiveType;
+using nrbf::RecordType;
+
+constexpr std::string_view ContainerName = "Varnholt.Framework.Core.SavedDataContainer";
+const nrbf::ClassLayout Root{"Varnholt.Framework.Core.GlobalSave",
+                             {{"lastExitTime", {BinaryType::Primitive, PrimitiveType::DateTime}},
+                              {"addedLater", {BinaryType::Primitive, PrimitiveType::Int16}},
+                              {"gameTime", {BinaryType::Primitive, PrimitiveType::Single}},
+                              {"saveObjects", {BinaryType::Object}}}};
+const nrbf::ClassLayout Container{ContainerName, {{"json", {BinaryType::String}}, {"hash", {BinaryType::Object}}}};
+
+// A stream from another library whose root has other ids and members, up to the value of `saveObjects`.
+nrbf::Writer ForeignStream() {
+    nrbf::Writer out(70, 71, "Other, Version=2.0.0.0");
+    out.BeginClass(70, Root);
+    out.Primitive(std::uint64_t{12345});
+    out.Primitive(std::int16_t{9});
+    out.Primitive(2.5f);
+    return out;
+}
+
+void BoxedInt(nrbf::Writer& out, std::int32_t value) {
+    out.Primitive(RecordType::MemberPrimitiveTyped);
+    out.Primitive(PrimitiveType::Int32);
+    out.Primitive(value);
+}
+
+void ShortText(nrbf::Writer& out, std::string_view text) {
+    out.Primitive(static_cast<std::uint8_t>(text.size()));
+    for (const char letter : text) out.Primitive(letter);
+}
+
+TEST(NameHash, WorksOnUtf16UnitsUpToTheFirstZero) {
+    EXPECT_EQ(NameHash(""), 371857150);
+    EXPECT_EQ(NameHash("abc"), 1099313834);
+    EXPECT_EQ(NameHash(std::string_view("abc\0def", 7)), 1099313834);
+    const auto twoUnits = [](std::uint32_t first, std::uint32_t second) {
+        return static_cast<std::int32_t>((5381u * 33 ^ first) + (5381u * 33 ^ second) * 1566083941u);
+    };
+    EXPECT_EQ(NameHash("é∞"), twoUnits(0xE9, 0x221E));
+    EXPECT_EQ(NameHash("😀"), twoUnits(0xD83D, 0xDE00));
+}
+
+TEST(SaveFormat, ReadsAnotherSerializersFilesAndWritesTheSameBytes) {
+    for (const std::string name : {"saves/empty", "saves/player"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = test::ReadFixture(name + ".bin");
+        const auto expected = nlohmann::json::parse(test::ReadFixture(name + ".json"));
+
+        SaveSnapshot snapshot = SaveSnapshot::Decode(bytes);
+        EXPECT_EQ(snapshot.gameTime, 12.5f);
+        ASSERT_EQ(snapshot.entries.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            auto& entry = snapshot.entries[i];
+            EXPECT_EQ(entry.hash, NameHash(expected[i]["name"].get<std::string>()));
+            EXPECT_EQ(entry.json ? nlohmann::json(*entry.json) : nlohmann::json(), expected[i]["json"]);
+            entry.restored = true;
+        }
+        EXPECT_EQ(snapshot.Encode(), bytes);
+    }
+}
+
+TEST(SaveFormat, KeepsLongTextsAtEveryKindOfListPadding) {
+    for (const int count : {1, 3, 4, 5, 513}) {
+        SaveSnapshot saved;
+        for (int i = 0; i < count; ++i) saved.entries.push_back({-i, std::make_shared<std::string>(i * 40, 'x')});
+        const SaveSnapshot loaded = SaveSnapshot::Decode(saved.Encode());
+        ASSERT_EQ(std::ssize(loaded.entries), count);
+        EXPECT_EQ(loaded.entries.back().hash, 1 - count);
+        EXPECT_EQ(*loaded.entries.back().json, *saved.entries.back().json);
+    }
+}
+
+TEST(SaveFormat, ReadsInlineObjectsSharedTextsNullRunsAndUntypedClasses) {
+    constexpr std::int32_t Nulls = 2'000'000'000;
+    nrbf::Writer out = ForeignStream();
+    out.BeginArray(-5, Nulls + 3, ContainerName);
+    out.BeginClass(8, Container);
+    out.StringObject(9, "{}");
+    BoxedInt(out, 1);
+    out.Nulls(Nulls);
+    out.BeginClassLike(10, 8);
+    out.Reference(9);
+    BoxedInt(out, 2);
+    out.Primitive(RecordType::ClassWithMembers);
+    out.Primitive(11);
+    ShortText(out, ContainerName);
+    out.Primitive(1);
+    ShortText(out, "hash");
+    out.Primitive(71);
+    out.Primitive(3);
+
+    // Written back and read again, the shared text must still be there for both entries.
+    const SaveSnapshot snapshot = SaveSnapshot::Decode(SaveSnapshot::Decode(out.Finish()).Encode());
+    EXPECT_EQ(snapshot.gameTime, 2.5f);
+    EXPECT_EQ(snapshot.lastExitTime, 12345u);
+    ASSERT_EQ(snapshot.entries.size(), 3u);
+    EXPECT_EQ(*snapshot.entries[0].json, "{}");
+    EXPECT_EQ(snapshot.entries[1].json, snapshot.entries[0].json);
+    EXPECT_EQ(snapshot.entries[2].hash, 3);
+    EXPECT_FALSE(snapshot.entries[2].json);
+}
+
+TEST(SaveFormat, RefusesHostileStreams) {
+    const std::pair<const char*, void (*)(nrbf::Writer&)> cases[] = {
+        {"foreign class", [](nrbf::Writer& out) { out.BeginClass(5, {"System.Diagnostics.Process"}); }},
+        {"length beyond the input", [](nrbf::Writer& out) { out.BeginArray(5, INT32_MAX, ContainerName); }},
+        {"negative length", [](nrbf::Writer& out) { out.BeginArray(5, -1, ContainerName); }},
+        {"dangling reference", [](nrbf::Writer& out) { out.Reference(5); }},
+        {"root as its own array", [](nrbf::Writer& out) { out.Reference(70); }},
+        {"id used twice", [](nrbf::Writer& out) { out.BeginArray(70, 0, ContainerName); }},
+        {"too many nulls", [](nrbf::Writer& out) { out.Nulls(2); }},
+        {"endless nesting",
+         [](nrbf::Writer& out) {
+             for (int id = 100; id < 100'000; ++id) out.BeginArray(id, 1, ContainerName);
+             out.Nulls(1);
+         }},
+    };
+    for (const auto& [name, write] : cases) {
+        nrbf::Writer out = ForeignStream();
+        write(out);
+        EXPECT_THROW(SaveSnapshot::Decode(out.Finish()), FormatError) << name;
+    }
+}
+
+TEST(SaveFormat, EveryTruncationIsRefusedAndNoChangedByteDoesWorse) {
+    const std::string bytes = test::ReadFixture("saves/player.bin");
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        EXPECT_THROW(SaveSnapshot::Decode(bytes.substr(0, at)), FormatError) << at;
+        for (const char replacement : {'\x00', '\x01', '\x0E', '\xFF'}) {
+            std::string damaged = bytes;
+            damaged[at] = replacement;
+            try {
+                EXPECT_LE(SaveSnapshot::Decode(damaged).entries.size(), 5u);
+            } catch (const FormatError&) {
+                // Refusing is the other right answer; any other exception fails the test.
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Varnholt
