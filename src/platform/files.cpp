@@ -42,6 +42,12 @@ void SyncFolder(const fs::path& path) {
     if (folder) ::fsync(folder.Get());
 }
 
+std::string FreeDamagedPath(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; PathExists(aside); ++copy) aside = path + ".damaged." + std::to_string(copy);
+    return aside;
+}
+
 }  // namespace
 
 Files::Files(const std::string& path) {
@@ -101,9 +107,17 @@ bool Files::Delete(std::string_view name) {
 std::string Files::SetAside(std::string_view name) {
     const std::string path = PathOf(name);
     const std::lock_guard lock(writing);
-    std::string aside = path + ".damaged";
-    for (int copy = 2; PathExists(aside); ++copy) aside = path + ".damaged." + std::to_string(copy);
+    const std::string aside = FreeDamagedPath(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+    return aside;
+}
+
+std::string Files::CopyAside(std::string_view name) {
+    const std::string path = PathOf(name);
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) Fail("copy", path, ENOENT);
+    const std::string aside = FreeDamagedPath(path);
+    Write(aside, *bytes);
     return aside;
 }
 

@@ -40,6 +40,8 @@ public:
     // Renames an unreadable file to NAME.damaged (.damaged.2 and so on when that is taken) so that the next write
     // does not destroy it. Returns the new path.
     std::string SetAside(std::string_view name);
+    // The same for a file that stays in use: a copy gets that name.
+    std::string CopyAside(std::string_view name);
 
     // Asked before each step of a write; where it answers true the write fails as on a full disk.
     void SetWriteFault(WriteFault fault);

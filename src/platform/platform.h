@@ -6,6 +6,7 @@
 
 #include "platform/audio_out.h"
 #include "platform/clock.h"
+#include "platform/consent.h"
 #include "platform/device_info.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -24,6 +25,7 @@ struct Platform {
     std::unique_ptr<Window> window;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<Consent> consent = std::make_unique<ConsentNotRequired>();
     std::unique_ptr<AudioOut> audioOut;
     std::unique_ptr<Vibrator> vibrator;
 };

@@ -5,6 +5,7 @@
 #include "core/async/background_worker.h"
 #include "core/save/storage/save_wrapper.h"
 #include "core/save/storage/serializer.h"
+#include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/component.h"
@@ -68,6 +69,7 @@ private:
     void OnFocusChanged(bool hasFocus) override {
         if (!hasFocus) Save();
     }
+    void OnCreate() override { Application::OnQuitting.Add(this, &WaitForWrites); }
 };
 
 void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTime) {

@@ -1,0 +1,31 @@
+#include "services/analytics/analytics_modules.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+Static<AnalyticsModules::Modules> analyticsModules;
+
+}  // namespace
+
+void AnalyticsModules::Init() {
+    *analyticsModules = GetAnalyticsModules();
+    for (const auto& module : *analyticsModules) module->Init();
+}
+
+AnalyticsModules::Modules AnalyticsModules::GetAnalyticsModules() {
+    Modules modules;
+    return modules;
+}
+
+void AnalyticsModules::UnloadStatic() {
+    analyticsModules.Reset();
+}
+
+void AnalyticsModules::InitModulesOfType(const std::type_info& type) {
+    for (const auto& module : *analyticsModules) {
+        BaseAnalyticsModule& backEnd = *module;
+        if (typeid(backEnd) == type) backEnd.Init();
+    }
+}
+
+}  // namespace Varnholt::Framework::Core
