@@ -10,12 +10,12 @@
 namespace platform {
 namespace {
 
-constexpr std::int64_t CacheMicroseconds = 60 * MicrosecondsPerSecond;
-constexpr double TimeoutSeconds = 5;  // start-up may be waiting for the answer
+constexpr std::int64_t kCacheMicroseconds = 60 * kMicrosecondsPerSecond;
+constexpr double kTimeoutSeconds = 5;  // start-up may be waiting for the answer
 
-constexpr int FlagMissingEvent = 1001;
-constexpr int DownloadFailedEvent = 1103;
-constexpr int DownloadUnreadableEvent = 1105;
+constexpr int kFlagMissingEvent = 1001;
+constexpr int kDownloadFailedEvent = 1103;
+constexpr int kDownloadUnreadableEvent = 1105;
 
 // The key becomes part of a path, so it may hold nothing that could change the path's meaning.
 bool IsWellFormed(std::string_view key) {
@@ -51,7 +51,7 @@ struct FlagClient::State {
     std::vector<Read> waiting;
 
     bool IsFresh() const {
-        return downloadedAt && std::abs(clock.UnixMicroseconds() - *downloadedAt) < CacheMicroseconds;
+        return downloadedAt && std::abs(clock.UnixMicroseconds() - *downloadedAt) < kCacheMicroseconds;
     }
 
     void Warn(int eventId, const std::string& message, const std::exception* exception = nullptr) const {
@@ -62,21 +62,22 @@ struct FlagClient::State {
 
     void Answer(const Read& read) const {
         const auto found = flags.find(read.flag);
-        if (found == flags.end()) Warn(FlagMissingEvent, "No flag '" + read.flag + "' is known; using the default.");
+        if (found == flags.end()) Warn(kFlagMissingEvent, "No flag '" + read.flag + "' is known; using the default.");
         read.answer(found == flags.end() ? read.defaultValue : found->second);
     }
 
     // After a failure the flags of an earlier download stay in use.
     void Store(const HttpResponse& response) {
         if (!response.Succeeded()) {
-            Warn(DownloadFailedEvent, "The flags could not be downloaded (status " + std::to_string(response.status) + ").");
+            Warn(kDownloadFailedEvent,
+                 "The flags could not be downloaded (status " + std::to_string(response.status) + ").");
             return;
         }
         try {
             flags = ParseFlags(response.body);
             downloadedAt = clock.UnixMicroseconds();
         } catch (const nlohmann::json::exception& error) {
-            Warn(DownloadUnreadableEvent, "The downloaded flags are unreadable.", &error);
+            Warn(kDownloadUnreadableEvent, "The downloaded flags are unreadable.", &error);
         }
     }
 };
@@ -95,8 +96,9 @@ void FlagClient::GetValueAsync(std::string flag, bool defaultValue, std::functio
     state->waiting.push_back(std::move(read));
     if (state->waiting.size() > 1) return;
 
-    const std::string url = state->options.serviceUrl + "/configuration-files/" + state->options.key + "/config_v6.json";
-    state->http.Send({.url = url, .timeoutSeconds = TimeoutSeconds}, [state = state](const HttpResponse& response) {
+    const std::string url =
+        state->options.serviceUrl + "/configuration-files/" + state->options.key + "/config_v6.json";
+    state->http.Send({.url = url, .timeoutSeconds = kTimeoutSeconds}, [state = state](const HttpResponse& response) {
         state->Store(response);
         for (const State::Read& waiting : std::exchange(state->waiting, {})) state->Answer(waiting);
     });

@@ -8,7 +8,7 @@
 namespace Varnholt::Framework::Core {
 namespace {
 
-constexpr std::size_t NotFound = std::string_view::npos;
+constexpr std::size_t kNotFound = std::string_view::npos;
 
 Static<RemoteConfigController::Sections> configData;
 
@@ -28,10 +28,10 @@ std::unordered_map<std::size_t, std::size_t> MatchBraces(std::string_view text) 
 
 // Where the value begins if a colon follows the key's closing quote.
 std::size_t ValueAfter(std::string_view text, std::size_t keyEnd) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    const std::size_t colon = text.find_first_not_of(WhiteSpace, keyEnd + 1);
-    if (colon == NotFound || text[colon] != ':') return NotFound;
-    return text.find_first_not_of(WhiteSpace, colon + 1);
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const std::size_t colon = text.find_first_not_of(kWhiteSpace, keyEnd + 1);
+    if (colon == kNotFound || text[colon] != ':') return kNotFound;
+    return text.find_first_not_of(kWhiteSpace, colon + 1);
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void RemoteConfigController::UnloadStatic() {
 RemoteConfigController::Sections RemoteConfigController::ParseJsonLikeString(std::string_view input) {
     const auto closers = MatchBraces(input);
     Sections sections;
-    for (std::size_t quote = input.find('"'); quote != NotFound;) {
+    for (std::size_t quote = input.find('"'); quote != kNotFound;) {
         const std::size_t keyEnd = input.find('"', quote + 1);
-        if (keyEnd == NotFound) break;
+        if (keyEnd == kNotFound) break;
 
         const std::string key(input.substr(quote + 1, keyEnd - quote - 1));
         const auto object = closers.find(ValueAfter(input, keyEnd));
@@ -75,8 +75,8 @@ const std::string* RemoteConfigController::FindSection(std::string_view key) {
 }
 
 void RemoteConfigController::LogUnreadable(std::string_view key) {
-    Log::Error("[Remote Config] Failed to parse config for key '{}'. Please check the format of the remote config data.",
-               key);
+    Log::Error(
+        "[Remote Config] Failed to parse config for key '{}'. Please check the format of the remote config data.", key);
 }
 
 }  // namespace Varnholt::Framework::Core

@@ -6,14 +6,14 @@
 namespace Varnholt::Framework::Core {
 namespace {
 
-constexpr double TimeLimitSeconds = 20;
-constexpr float SimulatedDownloadSeconds = 0.5f;
+constexpr double kTimeLimitSeconds = 20;
+constexpr float kSimulatedDownloadSeconds = 0.5f;
 
 }  // namespace
 
 Routine RemoteConfigHandler::LoadConfig(std::function<void(bool)> configLoaded) {
     Init();
-    const double deadline = Time::UnscaledNow() + TimeLimitSeconds;
+    const double deadline = Time::UnscaledNow() + kTimeLimitSeconds;
     while (!IsLoaded()) {
         if (Time::UnscaledNow() > deadline) {
             OnTimeout();
@@ -35,7 +35,7 @@ void RemoteConfigDebugHandler::OnConfigLoaded() {
 }
 
 Routine RemoteConfigDebugHandler::SimulateDownload() {
-    co_await RealSeconds(SimulatedDownloadSeconds);
+    co_await RealSeconds(kSimulatedDownloadSeconds);
     isLoaded = true;
 }
 

@@ -8,17 +8,17 @@ namespace Varnholt::Framework::Core {
 namespace {
 
 // The file keeps the clock's own reading below two bits of kind; a local time is not converted to UTC.
-constexpr int KindShift = 62;
-constexpr std::uint64_t TicksMask = (std::uint64_t{1} << KindShift) - 1;
+constexpr int kKindShift = 62;
+constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << kKindShift) - 1;
 
 std::uint64_t Pack(DateTime time) {
-    return static_cast<std::uint64_t>(time.Ticks()) | static_cast<std::uint64_t>(time.Kind()) << KindShift;
+    return static_cast<std::uint64_t>(time.Ticks()) | static_cast<std::uint64_t>(time.Kind()) << kKindShift;
 }
 
 // Kind 3 is a local time within the repeated hour at the end of summer time.
 DateTime Unpack(std::uint64_t bits) {
-    const auto kind = std::min(static_cast<DateTimeKind>(bits >> KindShift), DateTimeKind::Local);
-    return DateTime(static_cast<std::int64_t>(bits & TicksMask), kind);
+    const auto kind = std::min(static_cast<DateTimeKind>(bits >> kKindShift), DateTimeKind::Local);
+    return DateTime(static_cast<std::int64_t>(bits & kTicksMask), kind);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ void GlobalSave::Flush(bool updateLastExitTime) {
 SaveSnapshot GlobalSave::Snapshot() const {
     SaveSnapshot snapshot{{}, gameTime, Pack(lastExitTime), lastFlushTime, time};
     snapshot.entries.reserve(saveObjectsList.size());
-    for (const auto& entry : saveObjectsList) snapshot.entries.push_back({entry.Hash(), entry.Text(), entry.Restored()});
+    for (const auto& entry : saveObjectsList)
+        snapshot.entries.push_back({entry.Hash(), entry.Text(), entry.Restored()});
     return snapshot;
 }
 

@@ -78,7 +78,7 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
     host.KeepAcrossLoads();
     const auto receiver = host.AddComponent<EngineCallbackReceiver>();
 
-    const float time = overrideTime == UseGameClock ? GameClock() : overrideTime;
+    const float time = overrideTime == kUseGameClock ? GameClock() : overrideTime;
     if (clearSave) {
         InitClear(time);
     } else {

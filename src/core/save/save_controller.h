@@ -10,12 +10,12 @@ namespace Varnholt::Framework::Core {
 class SaveController {
 public:
     static constexpr std::string_view SAVE_FILE_NAME = "save";
-    static constexpr float UseGameClock = -1;
+    static constexpr float kUseGameClock = -1;
 
     static inline StaticEvent<> OnSaveLoaded;
 
     // A delay of 0 or less turns the periodic save off.
-    static void Init(float autoSaveDelay, bool clearSave = false, float overrideTime = UseGameClock);
+    static void Init(float autoSaveDelay, bool clearSave = false, float overrideTime = kUseGameClock);
     // Does nothing once a save is loaded.
     static void Load(float time);
     // Starts from an empty record; the file stays until the next save.

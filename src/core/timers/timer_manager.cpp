@@ -54,10 +54,10 @@ std::shared_ptr<Timer> Find(std::string_view id) {
 // A version 4 GUID.
 std::string NewId() {
     std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-    constexpr std::string_view Digits = "0123456789abcdef";
+    constexpr std::string_view kDigits = "0123456789abcdef";
     for (char& place : id) {
-        if (place == 'x') place = Digits[Random::Range(0, 16)];
-        if (place == 'y') place = Digits[Random::Range(8, 12)];
+        if (place == 'x') place = kDigits[Random::Range(0, 16)];
+        if (place == 'y') place = kDigits[Random::Range(8, 12)];
     }
     return id;
 }

@@ -8,7 +8,7 @@
 namespace Varnholt::Framework::Core {
 namespace {
 
-constexpr double TimeoutSeconds = 5;
+constexpr double kTimeoutSeconds = 5;
 
 struct ResponseData {
     std::string dateTime;
@@ -43,7 +43,7 @@ void UtcTimeService::GetCurrentUtc(std::function<void(DateTime)> callback) {
         callback(DateTime::UtcNow());
         return;
     }
-    WebRequest::Send({.url = serviceUrl + std::string(Url), .timeoutSeconds = TimeoutSeconds}, this,
+    WebRequest::Send({.url = serviceUrl + std::string(Url), .timeoutSeconds = kTimeoutSeconds}, this,
                      [callback](const HttpResponse& response) { callback(TimeOf(response)); });
 }
 

@@ -9,7 +9,7 @@
 namespace Varnholt::Framework::Core::nrbf {
 namespace {
 
-constexpr int MaxDepth = 16;  // a save written wholly inline nests five deep
+constexpr int kMaxDepth = 16;  // a save written wholly inline nests five deep
 
 void Require(bool condition, const char* problem) {
     if (!condition) throw FormatError(problem);
@@ -65,9 +65,9 @@ public:
     }
 
     std::string_view Text() {
-        constexpr int MaxLengthBytes = 5;
+        constexpr int kMaxLengthBytes = 5;
         std::uint64_t length = 0;
-        for (int i = 0; i < MaxLengthBytes; ++i) {
+        for (int i = 0; i < kMaxLengthBytes; ++i) {
             const auto part = Next<std::uint8_t>();
             length |= std::uint64_t{part & 0x7Fu} << (7 * i);
             if (part < 0x80) return Take(length);
@@ -120,8 +120,8 @@ private:
         Require(input.Next<RecordType>() == RecordType::Header, "the stream has no header");
         graph.root = input.Next<ObjectId>();
         input.Next<ObjectId>();
-        Require(input.Next<std::int32_t>() == MajorVersion, "the stream's major version is unknown");
-        Require(input.Next<std::int32_t>() == MinorVersion, "the stream's minor version is unknown");
+        Require(input.Next<std::int32_t>() == kMajorVersion, "the stream's major version is unknown");
+        Require(input.Next<std::int32_t>() == kMinorVersion, "the stream's minor version is unknown");
     }
 
     // Library records may stand before any other; which library a class is in does not matter to us.
@@ -135,7 +135,8 @@ private:
     }
 
     Run ReadRun(const Type& declared, std::int64_t slotsLeft) {
-        const Run run = declared.kind == BinaryType::Primitive ? Run{input.Primitive(declared.primitive)} : ReadRecord();
+        const Run run =
+            declared.kind == BinaryType::Primitive ? Run{input.Primitive(declared.primitive)} : ReadRecord();
         Require(run.length > 0 && run.length <= slotsLeft, "a run of nulls does not fit its object");
         return run;
     }
@@ -152,7 +153,7 @@ private:
     }
 
     ObjectId ReadObject(RecordType type) {
-        Require(++depth <= MaxDepth, "objects are nested too deeply");
+        Require(++depth <= kMaxDepth, "objects are nested too deeply");
         const auto id = input.Next<ObjectId>();
         Object object = ReadBody(type, id);
         Require(graph.objects.emplace(id, std::move(object)).second, "two objects have one id");
@@ -189,8 +190,9 @@ private:
     }
 
     const ClassLayout& KnownClass(std::string_view name) const {
-        const auto found = std::ranges::find(knownClasses, WithoutTypeArguments(name),
-                                             [](const ClassLayout* known) { return WithoutTypeArguments(known->name); });
+        const auto found = std::ranges::find(knownClasses, WithoutTypeArguments(name), [](const ClassLayout* known) {
+            return WithoutTypeArguments(known->name);
+        });
         Require(found != knownClasses.end(), "the stream holds an object of a foreign class");
         return **found;
     }

@@ -18,8 +18,8 @@ public:
 
 using ObjectId = std::int32_t;
 
-constexpr std::int32_t MajorVersion = 1;
-constexpr std::int32_t MinorVersion = 0;
+constexpr std::int32_t kMajorVersion = 1;
+constexpr std::int32_t kMinorVersion = 0;
 
 enum class RecordType : std::uint8_t {
     Header,

@@ -5,12 +5,12 @@
 namespace Varnholt::Framework::Core::nrbf {
 
 Writer::Writer(ObjectId root, ObjectId library, std::string_view libraryName) : library(library) {
-    constexpr ObjectId NoHeaders = -1;
+    constexpr ObjectId kNoHeaders = -1;
     Primitive(RecordType::Header);
     Primitive(root);
-    Primitive(NoHeaders);
-    Primitive(MajorVersion);
-    Primitive(MinorVersion);
+    Primitive(kNoHeaders);
+    Primitive(kMajorVersion);
+    Primitive(kMinorVersion);
 
     Primitive(RecordType::BinaryLibrary);
     Primitive(library);
@@ -35,11 +35,11 @@ void Writer::BeginClassLike(ObjectId id, ObjectId earlierObject) {
 }
 
 void Writer::BeginArray(ObjectId id, std::int32_t length, std::string_view elementClass) {
-    constexpr std::int32_t Rank = 1;
+    constexpr std::int32_t kRank = 1;
     Primitive(RecordType::BinaryArray);
     Primitive(id);
     Primitive(ArrayShape::Single);
-    Primitive(Rank);
+    Primitive(kRank);
     Primitive(length);
     Primitive(BinaryType::Class);
     TypeDetails({.kind = BinaryType::Class, .className = elementClass});

@@ -12,47 +12,47 @@ namespace {
 
 using namespace nrbf;
 
-constexpr std::string_view LibraryName = "Mirefell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view ContainerName = "Varnholt.Framework.Core.SavedDataContainer";
-constexpr std::string_view ListName =
+constexpr std::string_view kLibraryName = "Mirefell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kContainerName = "Varnholt.Framework.Core.SavedDataContainer";
+constexpr std::string_view kListName =
     "System.Collections.Generic.List`1[[Varnholt.Framework.Core.SavedDataContainer, "
     "Mirefell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
 
-constexpr Type ContainerArray{.kind = BinaryType::Class, .className = "Varnholt.Framework.Core.SavedDataContainer[]"};
-constexpr Type Int32{BinaryType::Primitive, PrimitiveType::Int32};
-constexpr Type Single{BinaryType::Primitive, PrimitiveType::Single};
+constexpr Type kContainerArray{.kind = BinaryType::Class, .className = "Varnholt.Framework.Core.SavedDataContainer[]"};
+constexpr Type kInt32{BinaryType::Primitive, PrimitiveType::Int32};
+constexpr Type kSingle{BinaryType::Primitive, PrimitiveType::Single};
 
-const ClassLayout RootLayout{"Varnholt.Framework.Core.GlobalSave",
-                             {{"saveObjects", ContainerArray},
-                              {"saveObjectsList", {.kind = BinaryType::SystemClass, .className = ListName}},
-                              {"gameTime", Single},
-                              {"lastExitTime", {BinaryType::Primitive, PrimitiveType::DateTime}},
-                              {"lastFlushTime", Single},
-                              {"<Time>k__BackingField", Single}}};
-const ClassLayout ListLayout{.name = ListName,
-                             .members = {{"_items", ContainerArray}, {"_size", Int32}, {"_version", Int32}},
-                             .isSystemClass = true};
-const ClassLayout ContainerLayout{ContainerName,
-                                  {{"hash", Int32},
-                                   {"json", {BinaryType::String}},
-                                   {"<Restored>k__BackingField", {BinaryType::Primitive, PrimitiveType::Boolean}}}};
+const ClassLayout kRootLayout{"Varnholt.Framework.Core.GlobalSave",
+                              {{"saveObjects", kContainerArray},
+                               {"saveObjectsList", {.kind = BinaryType::SystemClass, .className = kListName}},
+                               {"gameTime", kSingle},
+                               {"lastExitTime", {BinaryType::Primitive, PrimitiveType::DateTime}},
+                               {"lastFlushTime", kSingle},
+                               {"<Time>k__BackingField", kSingle}}};
+const ClassLayout kListLayout{.name = kListName,
+                              .members = {{"_items", kContainerArray}, {"_size", kInt32}, {"_version", kInt32}},
+                              .isSystemClass = true};
+const ClassLayout kContainerLayout{kContainerName,
+                                   {{"hash", kInt32},
+                                    {"json", {BinaryType::String}},
+                                    {"<Restored>k__BackingField", {BinaryType::Primitive, PrimitiveType::Boolean}}}};
 
 // Ids follow the order in which objects are first mentioned; the list's items and the texts come after the containers.
-constexpr ObjectId RootId = 1;
-constexpr ObjectId LibraryId = 2;
-constexpr ObjectId ArrayId = 3;
-constexpr ObjectId ListId = 4;
-constexpr ObjectId FirstContainerId = 5;
+constexpr ObjectId kRootId = 1;
+constexpr ObjectId kLibraryId = 2;
+constexpr ObjectId kArrayId = 3;
+constexpr ObjectId kListId = 4;
+constexpr ObjectId kFirstContainerId = 5;
 
 std::int32_t ListCapacity(std::int32_t count) {
-    constexpr unsigned Smallest = 4;
-    return static_cast<std::int32_t>(std::max(Smallest, std::bit_ceil(static_cast<unsigned>(count))));
+    constexpr unsigned kSmallest = 4;
+    return static_cast<std::int32_t>(std::max(kSmallest, std::bit_ceil(static_cast<unsigned>(count))));
 }
 
 void WriteRoot(Writer& out, const SaveSnapshot& snapshot) {
-    out.BeginClass(RootId, RootLayout);
-    out.Reference(ArrayId);
-    out.Reference(ListId);
+    out.BeginClass(kRootId, kRootLayout);
+    out.Reference(kArrayId);
+    out.Reference(kListId);
     out.Primitive(snapshot.gameTime);
     out.Primitive(snapshot.lastExitTime);
     out.Primitive(snapshot.lastFlushTime);
@@ -60,13 +60,13 @@ void WriteRoot(Writer& out, const SaveSnapshot& snapshot) {
 }
 
 void WriteContainerArray(Writer& out, ObjectId id, std::int32_t count, std::int32_t length) {
-    out.BeginArray(id, length, ContainerName);
-    for (std::int32_t i = 0; i < count; ++i) out.Reference(FirstContainerId + i);
+    out.BeginArray(id, length, kContainerName);
+    for (std::int32_t i = 0; i < count; ++i) out.Reference(kFirstContainerId + i);
     out.Nulls(length - count);
 }
 
 void WriteList(Writer& out, ObjectId itemsId, std::int32_t count) {
-    out.BeginClass(ListId, ListLayout);
+    out.BeginClass(kListId, kListLayout);
     out.Reference(itemsId);
     out.Primitive(count);
     out.Primitive(count);  // the change counter: one change for each entry added
@@ -74,12 +74,12 @@ void WriteList(Writer& out, ObjectId itemsId, std::int32_t count) {
 
 void WriteContainers(Writer& out, const std::vector<SaveSnapshot::Entry>& entries, ObjectId nextTextId) {
     std::unordered_map<const std::string*, ObjectId> textIds;
-    ObjectId id = FirstContainerId;
+    ObjectId id = kFirstContainerId;
     for (const auto& entry : entries) {
-        if (id == FirstContainerId) {
-            out.BeginClass(id++, ContainerLayout);
+        if (id == kFirstContainerId) {
+            out.BeginClass(id++, kContainerLayout);
         } else {
-            out.BeginClassLike(id++, FirstContainerId);
+            out.BeginClassLike(id++, kFirstContainerId);
         }
         out.Primitive(entry.hash);
         if (!entry.json) {
@@ -130,7 +130,7 @@ std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObje
     std::unordered_map<const std::string_view*, SharedText> texts;
     std::vector<SaveSnapshot::Entry> entries;
     for (const Value& element : containers.elements) {
-        const Fields container(graph, element, ContainerLayout);
+        const Fields container(graph, element, kContainerLayout);
         auto& entry = entries.emplace_back();
         entry.hash = static_cast<std::int32_t>(container.Bits("hash"));
         if (IsNull(container["json"])) continue;
@@ -147,11 +147,11 @@ std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObje
 
 std::string SaveSnapshot::Encode() const {
     const auto count = static_cast<std::int32_t>(entries.size());
-    const ObjectId itemsId = count == 0 ? ArrayId : FirstContainerId + count;
+    const ObjectId itemsId = count == 0 ? kArrayId : kFirstContainerId + count;
 
-    Writer out(RootId, LibraryId, LibraryName);
+    Writer out(kRootId, kLibraryId, kLibraryName);
     WriteRoot(out, *this);
-    WriteContainerArray(out, ArrayId, count, count);
+    WriteContainerArray(out, kArrayId, count, count);
     WriteList(out, itemsId, count);
     WriteContainers(out, entries, itemsId + 1);
     if (count > 0) WriteContainerArray(out, itemsId, count, ListCapacity(count));
@@ -159,8 +159,8 @@ std::string SaveSnapshot::Encode() const {
 }
 
 SaveSnapshot SaveSnapshot::Decode(std::string_view bytes) {
-    const Graph graph = Read(bytes, std::array{&RootLayout, &ListLayout, &ContainerLayout});
-    const Fields root(graph, graph.root, RootLayout);
+    const Graph graph = Read(bytes, std::array{&kRootLayout, &kListLayout, &kContainerLayout});
+    const Fields root(graph, graph.root, kRootLayout);
 
     SaveSnapshot snapshot;
     snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(root.Bits("gameTime")));
