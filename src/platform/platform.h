@@ -9,6 +9,7 @@
 #include "platform/consent.h"
 #include "platform/device_info.h"
 #include "platform/files.h"
+#include "platform/gpu.h"
 #include "platform/http.h"
 #include "platform/url_opener.h"
 #include "platform/vibrator.h"
@@ -23,6 +24,7 @@ struct Platform {
     std::unique_ptr<Files> files;
     std::unique_ptr<Http> http;
     std::unique_ptr<Window> window;
+    std::unique_ptr<Gpu> gpu;  // none when headless
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<Consent> consent = std::make_unique<ConsentNotRequired>();

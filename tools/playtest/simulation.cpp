@@ -6,6 +6,9 @@
 #include "engine/base/screen.h"
 #include "platform/headless/recording_url_opener.h"
 
+#include "engine/render/graphics.h"
+#include "platform/desktop/gles_gpu.h"
+
 namespace playtest {
 namespace {
 
@@ -138,6 +141,11 @@ std::vector<std::string> Simulation::TakeErrors() {
 std::vector<std::string> Simulation::TakeLog() {
     const std::lock_guard lock(logging);
     return std::exchange(lines, {});
+}
+
+platform::Picture Simulation::Screenshot() {
+    if (!gpu) gpu = platform::MakeOffscreenGpu();
+    return engine::Graphics::Capture(*gpu);
 }
 
 platform::ManualClock& Simulation::Clock() const {

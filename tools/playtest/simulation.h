@@ -55,6 +55,9 @@ public:
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeLog();
 
+    // The scene as the real renderer draws it now. The first call makes the GPU context.
+    platform::Picture Screenshot();
+
     platform::ManualClock& Clock() const;
     platform::ScriptedWindow& Window() const;
     platform::ScriptedHttp& Http() const;
@@ -69,6 +72,7 @@ private:
     std::vector<std::string> errors;
     std::vector<std::string> lines;
     engine::Log::Sink formerSink;
+    std::unique_ptr<platform::Gpu> gpu;
     std::optional<engine::Application> application;
 };
 

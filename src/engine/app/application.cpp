@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -61,9 +62,17 @@ struct Application::State {
                 break;
             case Type::Hidden: SetPaused(true); break;
             case Type::Shown: SetPaused(false); break;
-            case Type::Exposed: Guarded(OnExposed); break;
+            case Type::Exposed: Graphics::Invalidate(); break;
             case Type::CloseRequested: isQuitting = true; break;
             default: Input::Post(event);
+        }
+    }
+
+    void Draw() {
+        if (!device.gpu) {
+            Graphics::BuildDrawList();
+        } else if (Graphics::Draw(*device.gpu)) {
+            device.window->Present();
         }
     }
 
@@ -89,6 +98,7 @@ Application::Application(platform::Platform device, const ApplicationOptions& op
     Random::Seed(options.seed);
     Screen::SetSize(Device().window->Size());
     World::Attach(Phase::Events, [] { Device().http->Poll(); });
+    World::Attach(Phase::Draw, [] { Current().Draw(); });
 }
 
 Application::~Application() {

@@ -36,8 +36,6 @@ public:
     static inline StaticEvent<bool> OnPauseChanged;
     // Raised at shutdown, after focus is lost and while every object still exists: finish pending writes here.
     static inline StaticEvent<> OnQuitting;
-    // The window has lost its picture, so even an unchanged frame must be presented.
-    static inline StaticEvent<> OnExposed;
 
     // Throws when the assets are missing or the settings are not JSON.
     Application(platform::Platform device, const ApplicationOptions& options);
@@ -46,6 +44,7 @@ public:
     ~Application();
 
     // Takes in the window's events, then runs a frame that took this much real time.
+    // It is drawn and presented only when it differs from the last, so the caller must keep the pace.
     void Frame(double seconds);
     // The first half alone, for while the game is paused.
     void PollEvents();
