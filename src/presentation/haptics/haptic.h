@@ -37,8 +37,9 @@ public:
     static void SetVerboseLogging(bool value);
     static void EnableVerboseLogging() { SetVerboseLogging(true); }
 
-    // Chosen on first use: the vibrator's back end on a device that has one, else one that only logs.
-    static BaseHapticWrapper& GetPlatformWrapper();
+    // Chosen on first use: one that drives the motor, one that only logs where there is no motor, and none on a
+    // platform that offers no vibrator at all.
+    static BaseHapticWrapper* GetPlatformWrapper();
 };
 
 }  // namespace Varnholt::Framework::Core

@@ -23,6 +23,8 @@ public:
 
 class Overlay {
 public:
+    static constexpr int kSortingOrder = 999;  // above every page
+
     static void Init(UIController& uiController);
     static void Clear();
 

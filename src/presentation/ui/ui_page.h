@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -94,5 +95,8 @@ private:
     std::vector<Ref<IUIPageElement>> pageElements;
     bool isCached = false;
 };
+
+// A page's class without its namespace, as logs and tools show it.
+std::string PageName(std::type_index pageType);
 
 }  // namespace Varnholt::Framework::Core
