@@ -8,7 +8,8 @@ namespace platform {
 struct DeviceInfo {
     std::string model;
     std::string operatingSystem;
-    std::string language;  // its English name, such as "German"
+    std::string language;    // its English name, such as "German"
+    float dotsPerInch = 96;  // of the display
 };
 
 }  // namespace platform

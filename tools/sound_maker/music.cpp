@@ -10,7 +10,7 @@ namespace {
 constexpr double kBeat = 0.75;  // seconds: 80 to the minute
 constexpr double kBar = 4 * kBeat;
 constexpr int kBars = 16;
-constexpr double kPeak = 0.25;
+constexpr double kPeak = 0.16;
 
 struct Chord {
     double bass;

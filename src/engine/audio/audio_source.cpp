@@ -35,7 +35,7 @@ void AudioSource::SetPitch(float value) {
 void AudioSource::Play() {
     const auto previous = std::ranges::find(voices, false, &Voice::isOneShot);
     if (previous != voices.end()) {
-        Device().audio->Stop(previous->id);
+        Device().audioOut->Stop(previous->id);
         voices.erase(previous);
     }
     Start(clip, 1, false);
@@ -46,7 +46,7 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    for (const Voice& voice : voices) Device().audio->Stop(voice.id);
+    for (const Voice& voice : voices) Device().audioOut->Stop(voice.id);
     voices.clear();
 }
 
@@ -70,7 +70,7 @@ void AudioSource::Start(const AudioClip& sound, float volumeScale, bool isOneSho
     const platform::Sound* samples = IsActiveAndEnabled() ? sound.Samples() : nullptr;
     if (!samples) return;
     const platform::VoiceSettings settings = SettingsFor(volumeScale, isOneShot);
-    const platform::VoiceId id = Device().audio->Play(*samples, settings);
+    const platform::VoiceId id = Device().audioOut->Play(*samples, settings);
     voices.push_back({id, settings, volumeScale, samples->Seconds(), Time::FrameCount(), isOneShot});
 }
 
@@ -79,7 +79,7 @@ void AudioSource::SendChanges() {
         const platform::VoiceSettings settings = SettingsFor(voice.volumeScale, voice.isOneShot);
         if (settings == voice.settings) continue;
         voice.settings = settings;
-        Device().audio->Adjust(voice.id, settings);
+        Device().audioOut->Adjust(voice.id, settings);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
@@ -35,6 +36,7 @@ struct State {
     AudioClips audioClips;
     Ref<AudioListener> audioListener;
     std::map<AudioType, float> volumeDictionary;
+    std::int64_t lastSoundFrame = -1;
 
     float maxDistance = 30;
     float spread = 180;
@@ -55,6 +57,7 @@ void PlayPooled(const AudioClip& clip, const Vec3* position, float volume, float
     sourceCase.AudioSource().spatialBlend = position ? 1 : 0;
     sourceCase.AudioSource().SetPitch(pitch);
     sourceCase.Play(clip, volume, AudioType::Sound);
+    state->lastSoundFrame = Time::FrameCount();
 }
 
 }  // namespace
@@ -86,9 +89,8 @@ void AudioController::Init(const Core::AudioClips* audioClips, int audioSourcesP
     if (!audioClips) {
         return Log::Error("[AudioController]: Audio Clips is NULL! Please assign the audio clip set in the settings.");
     }
-    for (const VolumeData& stored : SaveController::GetSaveObject<AudioSave>("audio").VolumeDatas) {
-        state->volumeDictionary[stored.AudioType] = stored.Volume;
-    }
+    const Ref<AudioSave> save = SaveController::GetSaveObject<AudioSave>("audio");
+    for (const VolumeData& stored : save->VolumeDatas) state->volumeDictionary[stored.AudioType] = stored.Volume;
     CreateAudioListener();
     state->audioClips = *audioClips;
     for (int i = 0; i < audioSourcesPoolSize; ++i) state->audioSourcesPool.emplace_back();
@@ -124,6 +126,10 @@ void AudioController::PlaySound(const AudioClip& clip, float volumePercentage, f
 void AudioController::PlaySound(const AudioClip& clip, Vec3 position, float volumePercentage, float pitch,
                                 float /*minDelay*/) {
     PlayPooled(clip, &position, volumePercentage, pitch);
+}
+
+bool AudioController::PlayedSoundThisFrame() {
+    return state->lastSoundFrame == Time::FrameCount();
 }
 
 float AudioController::GetVolume(AudioType audioType) {

@@ -9,7 +9,7 @@
 #include "presentation/audio/audio_clips.h"
 
 namespace engine {
-class AnimationCurve;
+struct AnimationCurve;
 class AudioListener;
 class AudioSource;
 class SceneObject;

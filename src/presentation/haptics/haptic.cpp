@@ -11,8 +11,6 @@ namespace {
 
 struct HapticSave : ISaveObject {
     bool IsActive = true;
-
-    void Flush() override {}
 };
 BOOST_DESCRIBE_STRUCT(HapticSave, (), (IsActive))
 
@@ -20,7 +18,7 @@ struct State {
     bool isActive = false;
     bool isInitialized = false;
     bool verboseLogging = false;
-    HapticSave* save = nullptr;
+    Ref<HapticSave> save;
 };
 Static<State> state;
 Static<std::unique_ptr<BaseHapticWrapper>> wrapper;
@@ -40,7 +38,7 @@ BaseHapticWrapper* ActiveWrapper() {
 const HapticPattern Haptic::PATTERN_LIGHT{"light", {{.Intensity = 1, .Duration = 0.3f}}};
 
 void Haptic::Init() {
-    state->save = &SaveController::GetSaveObject<HapticSave>("haptic");
+    state->save = SaveController::GetSaveObject<HapticSave>("haptic");
     state->isActive = state->save->IsActive;
     BaseHapticWrapper* backEnd = GetPlatformWrapper();
     if (!backEnd) return Log::Warning("[Haptic]: Unsupported platform");

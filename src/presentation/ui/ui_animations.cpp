@@ -49,19 +49,19 @@ void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, 
                             SimpleCallback onCompleted) {
     if (!BeginOrFinish(1, immediately, onCompleted)) return;
     transform->SetLocalScale(0);
-    scaleTweenCase = TransformTweenCases::DOPushScale(*transform, Vec3(scaleMultiplier), Vec3(1), duration * kLongLeg,
-                                                      duration * kShortLeg, Ease::Type::CubicOut, Ease::Type::CubicIn,
-                                                      delay)
-                         ->OnComplete(std::move(onCompleted));
+    scaleTweenCase =
+        TransformTweenCases::DOPushScale(*transform, Vec3(scaleMultiplier), Vec3(1), duration * kLongLeg,
+                                         duration * kShortLeg, Ease::Type::CubicOut, Ease::Type::CubicIn, delay)
+            ->OnComplete(std::move(onCompleted));
 }
 
 void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback onCompleted) {
     if (!BeginOrFinish(0, immediately, onCompleted)) return;
-    scaleTweenCase = TransformTweenCases::DOPushScale(*transform, Vec3(scaleMultiplier), Vec3(0), duration * kShortLeg,
-                                                      duration * kLongLeg, Ease::Type::CubicOut, Ease::Type::CubicIn,
-                                                      delay)
-                         ->OnComplete(std::move(onCompleted));
+    scaleTweenCase =
+        TransformTweenCases::DOPushScale(*transform, Vec3(scaleMultiplier), Vec3(0), duration * kShortLeg,
+                                         duration * kLongLeg, Ease::Type::CubicOut, Ease::Type::CubicIn, delay)
+            ->OnComplete(std::move(onCompleted));
 }
 
 void UIScaleAnimation::Unload() {

@@ -222,11 +222,11 @@ float UIController::ScaleFactor() {
 
 Vec3 UIController::FixUIElementToWorld(const SceneObject& target, Vec3 offset) {
     if (!Required()) return Vec3(0);
-    const Affine& eye = state->mainCamera->Object().LocalToWorld();
-    const Vec3 forward = Normalized(eye.z);
+    const Camera& camera = *state->mainCamera;
+    const Vec3 forward = camera.Forward();
     Vec3 point = target.Position() + offset;
-    point -= forward * std::min(Dot(forward, point - (eye.origin + forward)), 0.f);
-    return {Vec2(state->mainCamera->WorldToScreenPoint(point)), 0};
+    point -= forward * std::min(Dot(forward, point - (camera.Object().Position() + forward)), 0.f);
+    return {Vec2(camera.WorldToScreenPoint(point)), 0};
 }
 
 void UIController::UnloadStatic() {

@@ -33,7 +33,7 @@ float UIUtils::GetDeviceDiagonalSizeInInches() {
 }
 
 float UIUtils::GetDeviceDiagonalSizeInInches(const Camera& camera) {
-    return Length(camera.PixelSize()) / Device().info.dotsPerInch;
+    return Length(Vec2(camera.PixelWidth(), camera.PixelHeight())) / Device().info.dotsPerInch;
 }
 
 float UIUtils::GetAspectRatio(const Camera& camera) {
