@@ -13,7 +13,8 @@ enum class Fill : std::uint32_t {
     Solid,
     Texture,     // u, v: atlas position
     RoundedBox,  // u, v: pixels from the centre; shape: half width, half height, corner radius
-    Glyph,       // u, v: atlas position of a distance field; shape: pixels in its range, pixels of added weight
+    Glyph,       // u, v: atlas position of a distance field; shape: pixels in its range, pixels of added weight,
+                 // and 1 to read the field from red in place of alpha
 };
 
 // Positions are pixels from the bottom left. Colours are not premultiplied.
@@ -57,7 +58,7 @@ struct DrawCall {
     bool operator==(const DrawCall&) const = default;
 };
 
-// Premultiplied pixels that go into the atlas, and stay there, before the frame is drawn.
+// Premultiplied pixels, or a distance field, that go into the atlas, and stay there, before the frame is drawn.
 struct AtlasUpload {
     int x = 0;
     int y = 0;

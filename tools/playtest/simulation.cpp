@@ -4,10 +4,9 @@
 #include <thread>
 
 #include "engine/base/screen.h"
-#include "platform/headless/recording_url_opener.h"
-
 #include "engine/render/graphics.h"
 #include "platform/desktop/gles_gpu.h"
+#include "platform/headless/recording_url_opener.h"
 
 namespace playtest {
 namespace {

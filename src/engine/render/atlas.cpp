@@ -1,18 +1,14 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 using platform::kAtlasSize;
-using platform::Pixel;
 
 // Slots outlive atlases (fonts are loaded once in a process), so no generation is ever used twice.
 std::uint64_t lastGeneration = 0;
-
-Pixel Premultiplied(Pixel pixel) {
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
 
 }  // namespace
 
@@ -31,9 +27,7 @@ AtlasSlot Atlas::Add(const platform::Picture& picture) {
 
     platform::AtlasUpload upload{shelf->used, shelf->y, platform::Picture(width, height)};
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            upload.picture.At(x + kPadding, y + kPadding) = Premultiplied(picture.At(x, y));
-        }
+        std::copy_n(&picture.At(0, y), picture.width, &upload.picture.At(kPadding, y + kPadding));
     }
     const AtlasSlot slot{generation, upload.x + kPadding, upload.y + kPadding, picture.width, picture.height};
     uploads.push_back(std::move(upload));

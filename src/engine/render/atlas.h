@@ -25,7 +25,7 @@ public:
     Atlas();
 
     bool Holds(const AtlasSlot& slot) const { return slot.generation == generation; }
-    // Premultiplies the picture and queues it for upload. With no room left the slot is void, and the atlas full.
+    // Queues the picture for upload. With no room left the slot is void, and the atlas full.
     AtlasSlot Add(const platform::Picture& picture);
     bool IsFull() const { return full; }
     void Clear();

@@ -197,13 +197,15 @@ void Painter::DrawGlyph(Glyph& glyph, std::span<const Vec2, 4> corners, Color co
     // In texels. Very small text gives up some of its outline to keep the soft edge within the field.
     const float softEdge = std::min(0.5f / pixelsPerTexel, Glyph::kSpread - 1.0f);
     const float grown = std::min((weight + outline) * Glyph::kTexelsPerEm, Glyph::kSpread - 1 - softEdge);
+    const bool fine = grown + softEdge < Glyph::kFineSpread - 1;
+    const float range = 2.0f * (fine ? Glyph::kFineSpread : Glyph::kSpread);
     const Vec2 topLeft(glyph.slot.x + Glyph::kSpread, glyph.slot.y + Glyph::kSpread);
     // An outline reaches a pixel under the letter, or the background would shine through where the two meet.
     const float stroke = outline > 0 ? (grown - weight * Glyph::kTexelsPerEm) * pixelsPerTexel + 1 : 0;
     AddQuad(corners, Patch::InAtlas(topLeft, {glyph.width, glyph.height}, grown + softEdge),
             {.color = ToPixel(color),
              .fill = Fill::Glyph,
-             .shape = {2 * Glyph::kSpread * pixelsPerTexel, grown * pixelsPerTexel},
+             .shape = {range * pixelsPerTexel, grown * pixelsPerTexel, fine ? 1.0f : 0.0f},
              .stroke = stroke});
 }
 

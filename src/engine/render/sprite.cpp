@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "engine/app/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/render/sprite_source.h"
 #include "engine/render/texture.h"
-#include "platform/files.h"
 
 namespace engine {
 namespace {
@@ -23,11 +23,8 @@ const Sprite& LoadArt(std::string_view name) {
     if (const auto known = loadedArt->find(name); known != loadedArt->end()) return known->second;
 
     Sprite& sprite = (*loadedArt)[std::string(name)];
-    if (!IsArtName(name)) return sprite;
-    if (auto document =
-            platform::ReadFile(platform::ProgramFolder() + "/../assets/art/" + std::string(name) + ".svg")) {
-        sprite = Sprite::FromSvg(name, std::move(*document));
-    }
+    const std::string file = "art/" + std::string(name) + ".svg";
+    if (IsArtName(name) && Assets::Exists(file)) sprite = Sprite::FromSvg(name, Assets::Read(file));
     return sprite;
 }
 

@@ -41,6 +41,11 @@ std::vector<float> RootNumbers(std::string_view document, std::string_view attri
     return numbers;
 }
 
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
 // Weighted by alpha, so that the colour of transparent pixels doesn't bleed in.
 Pixel Average(const Picture& picture, int left, int top, int right, int bottom) {
     Vec4 sum(0);
@@ -70,7 +75,8 @@ const SpriteSource::Placement& SpriteSource::Place(Atlas& atlas, float pixelsPer
 
     Placement& placement = levels[level];
     if (!atlas.Holds(placement.slot)) {
-        const Picture picture = Draw(widthAt(level));
+        Picture picture = Draw(widthAt(level));
+        for (Pixel& pixel : picture.pixels) pixel = Premultiplied(pixel);
         const float height = static_cast<float>(widthAt(level)) * size.y / size.x;
         placement = {atlas.Add(picture), {picture.width, std::min(height, static_cast<float>(picture.height))}};
     }

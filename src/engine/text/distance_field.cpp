@@ -54,9 +54,14 @@ void MarkCrossings(Field& field, const FieldEdge& edge) {
     }
 }
 
+std::uint8_t Encode(float depth) {
+    return static_cast<std::uint8_t>(128 + 127.5f * std::clamp(depth, -1.0f, 1.0f));
+}
+
 }  // namespace
 
-platform::Picture DrawDistanceField(std::span<const FieldEdge> edges, int width, int height, int spread) {
+platform::Picture DrawDistanceField(std::span<const FieldEdge> edges, int width, int height, int spread,
+                                    int fineSpread) {
     platform::Picture picture(width, height);
     Field field{width, height, std::vector(picture.pixels.size(), Texel{static_cast<float>(spread * spread)})};
     for (const FieldEdge& edge : edges) {
@@ -69,8 +74,8 @@ platform::Picture DrawDistanceField(std::span<const FieldEdge> edges, int width,
         for (int x = 0; x < width; ++x) {
             const Texel& texel = field.Row(y)[x];
             winding += texel.windingChange;
-            const float depth = std::sqrt(texel.squaredDistance) / spread * (winding != 0 ? 1 : -1);
-            picture.At(x, height - 1 - y).a = static_cast<std::uint8_t>(std::lround(127.5f + 127.5f * depth));
+            const float depth = std::sqrt(texel.squaredDistance) * (winding != 0 ? 1 : -1);
+            picture.At(x, height - 1 - y) = {.r = Encode(depth / fineSpread), .a = Encode(depth / spread)};
         }
     }
     return picture;

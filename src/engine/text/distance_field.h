@@ -20,6 +20,8 @@ struct FieldEdge {
 };
 
 // Alpha is one half on the closed outline, full at `spread` texels inside it and zero as far outside.
-platform::Picture DrawDistanceField(std::span<const FieldEdge> edges, int width, int height, int spread);
+// Red is the same over `fineSpread` texels.
+platform::Picture DrawDistanceField(std::span<const FieldEdge> edges, int width, int height, int spread,
+                                    int fineSpread);
 
 }  // namespace engine

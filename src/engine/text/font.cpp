@@ -129,7 +129,7 @@ struct FaceGlyph : Glyph {
         constexpr FT_Outline_Funcs steps{Tracer::Move, Tracer::Line, Tracer::Conic, Tracer::Cubic, 0, 0};
         Tracer tracer;
         FT_Outline_Decompose(&outline, &steps, &tracer);
-        return DrawDistanceField(tracer.edges, width + 2 * kSpread, height + 2 * kSpread, kSpread);
+        return DrawDistanceField(tracer.edges, width + 2 * kSpread, height + 2 * kSpread, kSpread, kFineSpread);
     }
 
     Face& face;

@@ -56,7 +56,7 @@ void main() {
         result = color * Coverage(inside);
     } else {
         vec4 texel = textureLod(atlas, uv, 0.0);
-        float inside = (texel.a - 0.5) * shape.x + shape.y;
+        float inside = (mix(texel.a, texel.r, shape.z) - 0.5) * shape.x + shape.y;
         result = color * (fill == kTexture ? texel : vec4(Coverage(inside)));
     }
     if (result.a < alphaCutOff) discard;
