@@ -17,7 +17,7 @@ inline Vec3 EvaluateCubic(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
     return Lerp(EvaluateQuadratic(a, b, c, t), EvaluateQuadratic(b, c, d, t), t);
 }
 
-/// The mean of the chord and the control polygon.
+// The mean of the chord and the control polygon.
 inline float AproximateLength(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
     return (Distance(p3, p0) + Distance(p1, p0) + Distance(p2, p1) + Distance(p3, p2)) / 2;
 }

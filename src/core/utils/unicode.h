@@ -1,0 +1,17 @@
+// Conversion between UTF-8, which the engine uses, and UTF-16. Malformed input becomes U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "varnholt.h"
+
+namespace Varnholt::Framework::Core {
+
+std::string ToUtf8(std::u16string_view text);
+std::u16string ToUtf16(std::string_view text);
+
+// Whether two UTF-8 texts differ at most in case, whatever the device's language.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace Varnholt::Framework::Core
