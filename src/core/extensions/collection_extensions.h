@@ -146,12 +146,14 @@ void Display(const auto& list, auto toText) {
 
 // A missing key counts as 0. Returns the new value.
 template <class Dictionary>
-auto AddOrAdjust(Dictionary& dictionary, const typename Dictionary::key_type& key, typename Dictionary::mapped_type amount) {
+auto AddOrAdjust(Dictionary& dictionary, const typename Dictionary::key_type& key,
+                 typename Dictionary::mapped_type amount) {
     return dictionary[key] += amount;
 }
 
 template <class Dictionary>
-auto AddOrSet(Dictionary& dictionary, const typename Dictionary::key_type& key, typename Dictionary::mapped_type value) {
+auto AddOrSet(Dictionary& dictionary, const typename Dictionary::key_type& key,
+              typename Dictionary::mapped_type value) {
     return dictionary[key] = std::move(value);
 }
 

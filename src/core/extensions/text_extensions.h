@@ -25,7 +25,8 @@ T ToEnum(std::string_view text, bool ignoreCase, T defaultValue) {
 // "a:1;b:2".
 std::string ToKeyValueString(const auto& dictionary) {
     std::string text;
-    for (const auto& [key, value] : dictionary) text.append(text.empty() ? "" : ";").append(key).append(":").append(value);
+    for (const auto& [key, value] : dictionary)
+        text.append(text.empty() ? "" : ";").append(key).append(":").append(value);
     return text;
 }
 

@@ -42,7 +42,8 @@ void SnapToTarget(ScrollView& scrollView, Vec3 target, float offsetX, float offs
     const SceneObject& viewport = ViewportOf(scrollView);
     const Vec3 content = viewport.InverseTransformPoint(scrollView.content->Position());
     const Vec3 position = content - (viewport.InverseTransformPoint(target) + Vec3(offsetX, offsetY, 0));
-    scrollView.content->SetAnchoredPosition({scrollView.horizontal ? position.x : 0, scrollView.vertical ? position.y : 0});
+    scrollView.content->SetAnchoredPosition(
+        {scrollView.horizontal ? position.x : 0, scrollView.vertical ? position.y : 0});
 }
 
 void SnapTargetTop(ScrollView& scrollView, const SceneObject& target, float offsetX, float offsetY) {

@@ -24,7 +24,8 @@ Vec3 GetRandomPositionAroundObject(Vec3 position, float radius) {
 
 Vec3 GetRandomPosition(Vec3 center, Vec3 extents, Quaternion rotation, float offset) {
     const Vec3 reach = extents + offset;
-    const Vec3 local{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y), Random::Range(-reach.z, reach.z)};
+    const Vec3 local{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y),
+                     Random::Range(-reach.z, reach.z)};
     return center + rotation * local;
 }
 

@@ -25,9 +25,8 @@ void WriteField(const Type& type, void* owner, std::string_view name, const AnyV
 std::vector<const Type*> GetParentTypes(const Type& type);
 
 template <class T>
-    requires(!std::is_convertible_v<T&, std::string_view>)
-void InjectInstanceComponent(T& instanceObject, std::string_view variableName, const auto& value,
-                             int flags = FLAGS_INSTANCE_PRIVATE) {
+requires(!std::is_convertible_v<T&, std::string_view>) void InjectInstanceComponent(
+    T& instanceObject, std::string_view variableName, const auto& value, int flags = FLAGS_INSTANCE_PRIVATE) {
     const AnyValue owner = Refer(instanceObject);
     WriteField(owner.GetType(), owner.Address(), variableName, Box(value), flags);
 }
@@ -35,7 +34,8 @@ void InjectInstanceComponent(T& instanceObject, std::string_view variableName, c
 // On the first component of that kind in the loaded scenes, if there is one.
 template <class T>
 void InjectInstanceComponent(std::string_view variableName, const auto& value, int flags = FLAGS_INSTANCE_PRIVATE) {
-    if (const Ref<T> component = Scenes::FindFirst<T>()) InjectInstanceComponent(*component, variableName, value, flags);
+    if (const Ref<T> component = Scenes::FindFirst<T>())
+        InjectInstanceComponent(*component, variableName, value, flags);
 }
 
 template <class T>
@@ -44,7 +44,8 @@ void InjectStaticComponent(std::string_view variableName, const auto& value, int
 }
 
 template <class T>
-AnyValue GetInstanceComponent(const T& instanceObject, std::string_view variableName, int flags = FLAGS_INSTANCE_PRIVATE) {
+AnyValue GetInstanceComponent(const T& instanceObject, std::string_view variableName,
+                              int flags = FLAGS_INSTANCE_PRIVATE) {
     const AnyValue owner = Refer(instanceObject);
     return ReadField(owner.GetType(), owner.Address(), variableName, flags);
 }

@@ -50,21 +50,28 @@ template <class T>
 concept Indexed = std::ranges::random_access_range<T> && std::ranges::sized_range<T> && !AnyText<T>;
 
 template <class T>
-concept Keyed = Enumerable<T> && requires { typename T::mapped_type; };
+concept Keyed = Enumerable<T> && requires {
+    typename T::mapped_type;
+};
 
 template <class T>
-concept TupleLike = requires { std::tuple_size<T>::value; } && !Enumerable<T>;
+concept TupleLike = requires {
+    std::tuple_size<T>::value;
+}
+&&!Enumerable<T>;
 
 template <class T>
-concept FixedArray =
-    Indexed<T> && (requires { std::tuple_size<T>::value; } || std::same_as<T, Array<std::ranges::range_value_t<T>>>);
+concept FixedArray = Indexed<T> &&
+    (requires { std::tuple_size<T>::value; } || std::same_as<T, Array<std::ranges::range_value_t<T>>>);
 
 template <class T>
-concept Callable = std::is_function_v<std::remove_pointer_t<T>> || requires { &T::operator(); };
+concept Callable = std::is_function_v<std::remove_pointer_t<T>> || requires {
+    &T::operator();
+};
 
 // Leads to a value or to nothing: pointers of every kind, Ref and std::optional.
 template <class T>
-concept Nullable = !Callable<T> && !std::is_array_v<T> && requires(T& handle) {
+concept Nullable = !Callable<T> && !std::is_array_v<T> && requires(T & handle) {
     *handle;
     static_cast<bool>(handle);
 };
@@ -73,7 +80,8 @@ template <Nullable T>
 using Target = std::remove_cvref_t<decltype(*std::declval<T&>())>;
 
 template <class T>
-concept ValueType = TupleLike<T> || (std::is_trivially_destructible_v<T> && !std::is_polymorphic_v<T> && !std::is_empty_v<T> && !Enumerable<T> && !Callable<T> && !Nullable<T>);
+concept ValueType = TupleLike<T> ||(std::is_trivially_destructible_v<T> && !std::is_polymorphic_v<T> &&
+                                    !std::is_empty_v<T> && !Enumerable<T> && !Callable<T> && !Nullable<T>);
 
 // Containers claim to be copyable and comparable whatever they hold, so their contents are asked too.
 template <template <class> class Test, class T>
@@ -113,7 +121,10 @@ struct GenericParts<Generic<Argument...>> {
 };
 
 template <class T>
-concept Generic = requires { typename GenericParts<T>::Template; } && !AnyText<T> && !FixedArray<T> && !Callable<T>;
+concept Generic = requires {
+    typename GenericParts<T>::Template;
+}
+&&!AnyText<T> && !FixedArray<T> && !Callable<T>;
 
 template <class T>
 inline constexpr bool isDefinition = false;

@@ -88,7 +88,8 @@ void AddBases(Type& type) {
     if constexpr (describe::has_describe_bases<T>::value) {
         mp_for_each<describe::describe_bases<T, describe::mod_public>>([&]<class Described>(Described) {
             using Base = typename Described::type;
-            type.bases.push_back({TypeOf<Base>, [](void* value) -> void* { return static_cast<Base*>(&At<T>(value)); }});
+            type.bases.push_back(
+                {TypeOf<Base>, [](void* value) -> void* { return static_cast<Base*>(&At<T>(value)); }});
         });
     }
     if (type.bases.empty() && !std::same_as<T, AnyValue>) {
@@ -139,7 +140,8 @@ void AddConstructor(Type& type, void (*)(Parameter...)) {
                 return Box(std::make_shared<T>(Unbox<Parameter>(terms[index])...));
             },
         });
-    }(std::index_sequence_for<Parameter...>());
+    }
+    (std::index_sequence_for<Parameter...>());
 }
 
 template <class T>

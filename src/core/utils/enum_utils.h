@@ -33,7 +33,8 @@ template <class T>
 const EnumTable& TableOf() {
     static const EnumTable table = [] {
         EnumTable built;
-        for (const auto& [value, name] : Enumerators<T>()) built.members.push_back({name, static_cast<std::int64_t>(value)});
+        for (const auto& [value, name] : Enumerators<T>())
+            built.members.push_back({name, static_cast<std::int64_t>(value)});
         std::ranges::stable_sort(built.members, {}, &EnumTable::Member::value);
         built.canHold = [](std::int64_t value) {
             return static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(value)) == value;

@@ -15,7 +15,8 @@ inline constexpr std::string_view FORMAT_FULL = "d/M/yyyy HH:mm:ss";
 inline constexpr std::string_view FORMAT_SHORT = "t";
 
 double GetCurrentUnixTimestamp();
-double GetCurrentUnixTimestampWithExtraTime(int weeks = 0, int days = 0, int hours = 0, int minutes = 0, int seconds = 0);
+double GetCurrentUnixTimestampWithExtraTime(int weeks = 0, int days = 0, int hours = 0, int minutes = 0,
+                                            int seconds = 0);
 // Of today's midnight.
 double GetCurrentDayUnixTimestamp();
 double GetUnixTimestampFromDateTime(DateTime date);
