@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,11 +9,11 @@
 
 #include "engine/base/statics.h"
 #include "engine/text/font.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kObjectCharacter = 0xFFFC;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
@@ -30,22 +29,6 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
 };
 
 Static<std::map<std::string, Sprite, std::less<>>> textSprites;
-
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacementCharacter;
-
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character;
-}
 
 std::string_view Unquoted(std::string_view value) {
     return value.size() >= 2 && value.front() == '"' && value.back() == '"' ? value.substr(1, value.size() - 2) : value;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Graphic;
 class Label;
+struct KeyStroke;
 
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
@@ -56,11 +57,13 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    void ReadKeyboard();
+    static void ReadKeyboard();
+    void Apply(const KeyStroke& stroke);
     void Type(std::string_view typed);
     void Paste(std::string_view pasted);
     bool Insert(char32_t character);
     void Erase(int position);
+    void ReportEdit();
     char32_t Filter(char32_t character) const;
     void FocusNextField();
     void EndFocus();

@@ -38,6 +38,7 @@ public:
     void StopMovement() { velocity = Vec2(0); }
     bool IsDragging() const { return isDragging; }
 
+    void OnGrab(const PointerEvent& /*event*/) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -26,6 +26,9 @@ public:
 
     // From the object's LayoutElement, else its group, else its graphic.
     static LayoutSize Measure(const SceneObject& object, int axis);
+
+private:
+    static void Rebuild(SceneObject& root, bool onlyThroughGroups);
 };
 
 // The base of the components that size or place objects.
@@ -33,6 +36,8 @@ class LayoutController : public Component {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    static void SetSizeAlong(SceneObject& object, int axis, float size);
 
     template <class T>
     void Change(T& field, const T& value) {

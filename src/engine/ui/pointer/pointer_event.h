@@ -60,6 +60,8 @@ struct IBeginDragHandler {
 struct IDragHandler {
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;
+    // A press landed that may become a drag.
+    virtual void OnGrab(const PointerEvent& /*event*/) {}
 };
 struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
