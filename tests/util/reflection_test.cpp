@@ -114,6 +114,7 @@ TEST(ObjectExtensions, NullEmptyAndDefault) {
     EXPECT_FALSE(objects::IsNumber('a') || objects::IsNumber(true) || objects::IsNumber(none));
     EXPECT_TRUE(objects::IsEmpty(Ints()) && objects::IsEmpty(u"") && objects::IsEmpty(none));
     EXPECT_FALSE(objects::IsEmpty(0) || objects::IsEmpty(Scores()));
+    EXPECT_TRUE(objects::IsEmpty(static_cast<const char*>(nullptr)));
     EXPECT_TRUE(objects::IsNull(std::function<void()>()));
     EXPECT_TRUE(objects::IsDefaultValue(Box(0)));
     EXPECT_FALSE(objects::IsDefaultValue(""));

@@ -300,6 +300,9 @@ AnyValue Refer(const T& value, std::shared_ptr<const void> owner, std::function<
     const auto make = [&](const Type& type, const void* address) {
         return AnyValue(type, std::shared_ptr<void>(owner, const_cast<void*>(address)), isAlive);
     };
+    if constexpr (std::is_pointer_v<T>) {
+        if (!value) return {};
+    }
     if constexpr (std::same_as<T, AnyValue>) {
         return value;
     } else if constexpr (std::is_null_pointer_v<T>) {
