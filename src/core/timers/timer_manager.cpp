@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/random.h"
+#include "core/utils/unique_id_utils.h"
 #include "engine/scene/component.h"
 
 namespace Varnholt::Framework::Core {
@@ -51,22 +51,11 @@ std::shared_ptr<Timer> Find(std::string_view id) {
     return runner ? runner->Find(id) : nullptr;
 }
 
-// A version 4 GUID.
-std::string NewId() {
-    std::string id = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    for (char& place : id) {
-        if (place == 'x') place = kDigits[Random::Range(0, 16)];
-        if (place == 'y') place = kDigits[Random::Range(8, 12)];
-    }
-    return id;
-}
-
 }  // namespace
 
 std::string TimerManager::CreateTimer(TimeSpan duration, Action onComplete, Timer::TickCallback onTick, std::string id,
                                       std::string group, TimerMode mode) {
-    if (id.empty()) id = NewId();
+    if (id.empty()) id = UniqueIDUtils::GetUniqueID();
     EnsureRunner().timers[id] =
         std::make_shared<Timer>(id, std::move(group), duration, mode, std::move(onComplete), std::move(onTick));
     return id;
