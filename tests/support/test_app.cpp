@@ -33,6 +33,7 @@ void TestApp::Launch(double secondsAway) {
     Clock().Advance(secondsAway);
     Clock().SetUtcOffset(options.utcOffsetSeconds);
     Http().loopbackOnly = true;
+    if (options.onLaunch) options.onLaunch();
 }
 
 void TestApp::Kill() {

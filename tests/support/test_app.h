@@ -14,6 +14,7 @@ struct TestOptions {
     engine::Vec2Int size{540, 960};
     std::uint64_t seed = 1;
     int utcOffsetSeconds = 0;
+    engine::Action onLaunch;  // runs at each launch, before the first frame
 };
 
 class TestApp : public playtest::Simulation {

@@ -72,6 +72,8 @@ public:
     // ISO 8601, from a bare date to the round-trip form. Z gives a UTC value, an offset a local one, neither a value
     // without a kind. Empty when the text is no such date.
     static std::optional<DateTime> Parse(std::string_view text);
+    // The same, always as a UTC value; a text without a zone is taken to be UTC.
+    static std::optional<DateTime> ParseUtc(std::string_view text);
     // The text must follow the pattern, whose month and day are numbers; zones are treated as by Parse.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 

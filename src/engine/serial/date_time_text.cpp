@@ -103,11 +103,13 @@ public:
         }
     }
 
-    std::optional<DateTime> Result() const {
+    std::optional<DateTime> Result(DateTimeKind kindWithOffset = DateTimeKind::Local) const {
         if (failed || !rest.empty()) return std::nullopt;
         try {
             const DateTime time = DateTime(year, month, day, hour, minute, second, kind) + TimeSpan(fraction);
-            return offset ? (time - *offset).ToLocalTime() : time;
+            if (!offset) return time;
+            const DateTime utc = (time - *offset).WithKind(DateTimeKind::Utc);
+            return kindWithOffset == DateTimeKind::Local ? utc.ToLocalTime() : utc;
         } catch (const std::out_of_range&) {
             return std::nullopt;
         }
@@ -191,6 +193,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     DateScanner scanner(text);
     scanner.ScanIso();
     return scanner.Result();
+}
+
+std::optional<DateTime> DateTime::ParseUtc(std::string_view text) {
+    DateScanner scanner(text);
+    scanner.ScanIso();
+    const std::optional<DateTime> time = scanner.Result(DateTimeKind::Utc);
+    return time ? std::optional(time->WithKind(DateTimeKind::Utc)) : std::nullopt;
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {

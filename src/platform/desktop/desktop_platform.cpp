@@ -1,0 +1,72 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/gles_gpu.h"
+#include "platform/desktop/no_vibrator.h"
+#include "platform/desktop/openal_audio_out.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/xdg_url_opener.h"
+
+namespace platform {
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string LanguageName() {
+    constexpr std::pair<std::string_view, const char*> kNames[] = {
+        {"ar", "Arabic"},  {"de", "German"},     {"es", "Spanish"},  {"fr", "French"},  {"hi", "Hindi"},
+        {"it", "Italian"}, {"id", "Indonesian"}, {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},
+        {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},  {"sv", "Swedish"}, {"tr", "Turkish"},
+        {"zh", "Chinese"}, {"en", "English"},
+    };
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    if (!locales || locales->language == nullptr) return "English";
+    for (const auto& [code, name] : kNames) {
+        if (code == locales->language) return name;
+    }
+    return "Unknown";
+}
+
+DeviceInfo ReadDeviceInfo() {
+    utsname system{};
+    uname(&system);
+    return {.model = std::string("Desktop ") + system.machine,
+            .operatingSystem = std::string(system.sysname) + " " + system.release,
+            .language = LanguageName()};
+}
+
+}  // namespace
+
+Platform MakeDesktopPlatform(const DesktopOptions& options) {
+    Platform device;
+    device.info = ReadDeviceInfo();
+    device.clock = std::make_unique<SystemClock>();
+    device.files = std::make_unique<Files>(options.dataFolder);
+    device.http = MakeCurlHttp();
+    device.window = MakeSdlWindow(options.title, options.size);
+    device.clipboard = MakeSdlClipboard();
+    device.urlOpener = std::make_unique<XdgUrlOpener>();
+    device.audioOut = std::make_unique<OpenAlAudioOut>();
+    device.vibrator = std::make_unique<NoVibrator>();
+    return device;
+}
+
+std::string DefaultDataFolder(const std::string& applicationName) {
+    if (const std::string base = Environment("XDG_DATA_HOME"); base.starts_with('/')) {
+        return base + "/" + applicationName;
+    }
+    const std::string home = Environment("HOME");
+    if (home.empty()) throw FileError("there is no home folder to keep saves in: name a folder with --data-dir");
+    return home + "/.local/share/" + applicationName;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// One of the project's programs as a child process, spoken to through its standard streams.
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+#include "platform/file_descriptor.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+class Process {
+public:
+    // `program` is a name in build/bin. The environment is this one, changed as by env(1): "NAME=value", "-uNAME".
+    Process(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    Process(const Process&) = delete;
+    // Kills it if it still runs.
+    ~Process();
+
+    void WriteLine(std::string_view line) const;
+    // Nothing once its output has ended.
+    std::optional<std::string> ReadLine();
+    std::string StandardError() const;
+
+    void Signal(int signal) const;
+    // The exit code, or 128 and the signal that ended it.
+    int Wait();
+    // Ends its input, then waits.
+    int Finish();
+
+private:
+    TempFolder scratch;
+    platform::FileDescriptor channel;  // its standard input and output
+    pid_t id = 0;
+    std::optional<int> exitCode;
+    std::string unread;
+};
+
+}  // namespace test

@@ -1,0 +1,41 @@
+// The game without a window: one command a line on standard input, one line of JSON in answer. See README.md.
+#include <iostream>
+
+#include "app/command_line.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/folder_lock.h"
+#include "platform/stop_signal.h"
+#include "playtest/driver.h"
+#include "scenes/build_list.h"
+
+namespace {
+
+using engine::Application;
+
+std::int64_t StartOfClock(const app::CommandLine& line) {
+    constexpr std::int64_t kTicksPerMicrosecond = 10;
+    if (!line.now) return platform::SystemClock().UnixMicroseconds();
+    return (*line.now - engine::DateTime::UnixEpoch()).Ticks() / kTicksPerMicrosecond;
+}
+
+void Play(const app::CommandLine& line) {
+    const engine::ApplicationOptions options = line.ToApplicationOptions();
+    const platform::FolderLock lock(line.dataFolder);
+    playtest::Simulation simulation(/*echo=*/true);
+    simulation.Launch({line.dataFolder, line.size, StartOfClock(line)}, options);
+    Varnholt::StartGame();
+    simulation.Step();
+
+    playtest::Driver driver(simulation);
+    std::string command;
+    while (!Application::IsQuitting() && !platform::IsStopRequested() && std::getline(std::cin, command)) {
+        std::cout << driver.Run(command).ToString() << std::endl;
+    }
+    if (Application::Failure()) throw std::runtime_error(*Application::Failure());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return app::Program{.name = "playtest", .isSimulated = true}.Run(argc, argv, Play);
+}
