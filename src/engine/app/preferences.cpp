@@ -13,11 +13,14 @@ namespace {
 struct Store {
     using Values = std::map<std::string, Json, std::less<>>;
 
-    // Whatever first asks for a preference gets the stored ones, so nothing can write over them unread.
     Store() {
         platform::Files& files = *Device().files;
         try {
-            if (const auto text = files.Read(Preferences::kFileName)) values = FromJson<Values>(*text);
+            if (const auto text = files.Read(Preferences::kFileName)) {
+                const Json stored = Json::Parse(*text);
+                JsonReader(stored).ExpectObject();
+                values = FromJsonValue<Values>(stored);
+            }
         } catch (const std::runtime_error& error) {
             const std::string aside = files.SetAside(Preferences::kFileName);
             Log::Warning("The preferences are damaged ({}) and were moved to {}", error.what(), aside);

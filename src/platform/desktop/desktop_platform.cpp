@@ -53,6 +53,7 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
     device.files = std::make_unique<Files>(options.dataFolder);
     device.http = MakeCurlHttp();
     device.window = MakeSdlWindow(options.title, options.size);
+    device.gpu = MakeGlesGpu();
     device.clipboard = MakeSdlClipboard();
     device.urlOpener = std::make_unique<XdgUrlOpener>();
     device.audioOut = std::make_unique<OpenAlAudioOut>();
