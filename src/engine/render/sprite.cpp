@@ -7,6 +7,7 @@
 #include "engine/base/statics.h"
 #include "engine/render/sprite_source.h"
 #include "engine/render/texture.h"
+#include "engine/serial/json.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,16 @@ Vec2 Sprite::Size() const {
 
 SpriteBorder Sprite::Border() const {
     return source ? source->border : SpriteBorder{};
+}
+
+Json WriteJson(const Sprite& sprite) {
+    return sprite.Name();
+}
+
+void ReadJson(const JsonReader& in, Sprite& sprite) {
+    std::string name;
+    in.Read(name);
+    sprite = name.empty() ? Sprite() : Sprite(name);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Json;
+class JsonReader;
 class SpriteSource;
 class Texture;
 
@@ -48,5 +50,9 @@ private:
     std::shared_ptr<SpriteSource> source;
     Vec2 pivot{0.5f, 0.5f};
 };
+
+// In settings a sprite is its name; an empty one is no sprite.
+Json WriteJson(const Sprite& sprite);
+void ReadJson(const JsonReader& in, Sprite& sprite);
 
 }  // namespace engine

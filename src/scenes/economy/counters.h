@@ -1,0 +1,20 @@
+// The top bar's coin counter and lives indicator.
+#pragma once
+
+#include "economy/counters/currency_ui_panel_simple.h"
+#include "economy/lives/lives_indicator.h"
+#include "scenes/kit/layout.h"
+
+namespace Varnholt {
+
+// The same on every screen, so that the counters stay put from one to the next.
+inline const kit::Place kCoinCounterPlace = kit::TopLeft({195, -108}, {270, 88});
+inline const kit::Place kLivesIndicatorPlace = kit::TopLeft({545, -108}, {350, 88});
+
+// With `opensStore` it carries a small plus, and a tap on it (the button "AddCoins") opens the store.
+Ref<CurrencyUIPanelSimple> BuildCoinCounter(SceneObject& parent, const kit::Place& place = kCoinCounterPlace,
+                                            bool opensStore = false);
+// Its button is "AddLives".
+Ref<LivesIndicator> BuildLivesIndicator(SceneObject& parent, const kit::Place& place = kLivesIndicatorPlace);
+
+}  // namespace Varnholt
