@@ -34,7 +34,9 @@ void ScrollView::OnDisable() {
 
 ScrollView::Travel ScrollView::TravelAlong(int axis) const {
     const Rect view = View().LocalRect();
-    const float anchor = content->LocalPosition()[axis] - content->AnchoredPosition()[axis];
+    // Not derived from the content's position, whose rounding would keep the ends from ever coming to rest.
+    const float share = Lerp(content->AnchorMin()[axis], content->AnchorMax()[axis], content->Pivot()[axis]);
+    const float anchor = view.Min()[axis] + view.size[axis] * share;
     const float scale = content->LocalScale()[axis];
     const Travel travel{view.Max()[axis] - anchor - content->LocalRect().Max()[axis] * scale,
                         view.Min()[axis] - anchor - content->LocalRect().Min()[axis] * scale};
