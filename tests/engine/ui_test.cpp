@@ -467,9 +467,9 @@ TEST_F(Ui, MasksFillsAndSortingShowInThePicture) {
     app.Step();
     const platform::Picture picture = app.Screenshot();
     const std::pair<Vec2Int, uint32_t> expected[] = {
-        {{0, 300}, 0xFF0000},   {{45, 345}, 0},         {{0, 0}, 0},           {{45, 45}, 0x00FF00},
-        {{40, -260}, 0x0000FF}, {{40, -305}, 0x0000FF}, {{20, -340}, 0},       {{-20, -260}, 0},
-        {{-200, 0}, 0x330000},  {{-200, 30}, 0},        {{-200, 100}, 0x3300CC},
+        {{0, 300}, 0xFF0000},    {{45, 345}, 0},  {{0, 0}, 0},      {{45, 45}, 0x00FF00},  {{40, -260}, 0x0000FF},
+        {{40, -305}, 0x0000FF},  {{20, -340}, 0}, {{-20, -260}, 0}, {{-200, 0}, 0x330000}, {{-200, 30}, 0},
+        {{-200, 100}, 0x3300CC},
     };
     for (const auto& [at, rgb] : expected) {
         const platform::Pixel pixel = picture.At(270 + at.x, 480 - at.y);

@@ -94,6 +94,7 @@ void InputField::EndFocus() {
 void InputField::OnLateUpdate() {
     if (isFocused && !IsInteractable()) EventSystem::SetSelected(nullptr);
     if (isFocused) ReadKeyboard();
+    if (textLabel && textLabel->Object().Size().x != shownWidth) UpdateLabel();
     if (isFocused) ShowCaret();
 }
 
@@ -189,6 +190,7 @@ void InputField::UpdateLabel() {
 
     const int length = static_cast<int>(characters.size());
     const float width = textLabel->Object().Size().x;
+    shownWidth = width;
     if (width <= 0) {
         firstShown = 0;
         return ShowRange(0, length);

@@ -75,6 +75,7 @@ private:
     std::string text;  // the same, as UTF-8
     int caret = 0;
     int firstShown = 0;
+    float shownWidth = 0;  // of the label, when the text was last fitted to it
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
     bool readOnly = false;
