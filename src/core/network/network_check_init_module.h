@@ -16,6 +16,5 @@ struct NetworkCheckInitModule final : InitModule {
     std::string_view ModuleName() const override { return Registration.Path; }
     void CreateComponent() override;
 };
-BOOST_DESCRIBE_STRUCT(NetworkCheckInitModule, (), (probeUrl))
 
 }  // namespace Varnholt::Framework::Core

@@ -29,7 +29,7 @@ void SystemMessage::Init() {
     // On the message alone: over the whole canvas, a faded message would leave the loading panel invisible.
     messagePanelCanvasGroup = messagePanelRectTransform->GetOrAddComponent<CanvasGroup>();
     messageText->SetRaycastTarget(true);
-    UIExtensions::AddEvent(*messageText, PointerEventType::PointerClick,
+    UIExtensions::AddEvent(*messageText, PointerEventType::Click,
                            [self = Ref(this)](const PointerEvent&) { self->FadeOut(kDismissSeconds); });
     messagePanelRectTransform->SetActive(false);
     loadingPanelObject->SetActive(false);

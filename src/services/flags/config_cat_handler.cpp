@@ -36,7 +36,7 @@ void ConfigCatHandler::Initialize(const std::string& apiKey) {
     if (ConfigCatClient() || apiKey.empty()) return;
     FlagClient::Options options{.key = apiKey,
                                 .logger = std::make_shared<ConfigCatToEngineLogAdapter>(FlagLogLevel::Warning)};
-    Settings::ReadInto("startup.flagServiceUrl", options.serviceUrl);
+    Settings::ReadInto("network.flagServiceUrl", options.serviceUrl);
     try {
         configCatClient->emplace(*Device().http, *Device().clock, std::move(options));
     } catch (const std::invalid_argument& error) {

@@ -1,0 +1,44 @@
+#include "scenes/init/module_list.h"
+
+#include "core/network/network_check_init_module.h"
+#include "core/save/save_init_module.h"
+#include "engine/app/settings.h"
+#include "presentation/audio/audio_init_module.h"
+#include "presentation/haptics/haptic_init_module.h"
+#include "presentation/tween/tween_init_module.h"
+#include "presentation/ui/screen_settings.h"
+#include "scenes/init/network_check_canvas.h"
+
+namespace Varnholt {
+namespace {
+
+// A module whose described fields come from a section of the settings.
+template <class Module>
+std::shared_ptr<Module> FromSettings(std::string_view section) {
+    const auto module = std::make_shared<Module>();
+    Settings::ReadInto(section, *module);
+    return module;
+}
+
+std::shared_ptr<InitModule> NetworkCheck() {
+    const auto module = std::make_shared<NetworkCheckInitModule>();
+    module->popupTemplate = BuildNetworkCheckPopup;
+    Settings::ReadInto("network.probeUrl", module->probeUrl);
+    return module;
+}
+
+}  // namespace
+
+// In start-up order. The save comes first, because most of the others read from it.
+ProjectInitSettings BuildModuleList() {
+    return {{
+        FromSettings<SaveInitModule>("save"),
+        FromSettings<TweenInitModule>("tween"),
+        FromSettings<AudioInitModule>("audio"),
+        FromSettings<HapticInitModule>("haptic"),
+        NetworkCheck(),
+        FromSettings<ScreenSettings>("screen"),
+    }};
+}
+
+}  // namespace Varnholt

@@ -1,0 +1,12 @@
+// The canvases that outlive the boot scene stand above those of every other scene, in this order.
+#pragma once
+
+#include "varnholt.h"
+
+namespace Varnholt {
+
+inline constexpr int kLoadingScreenOrder = 30000;
+inline constexpr int kSystemMessageOrder = 30010;
+inline constexpr int kNetworkCheckOrder = 30020;
+
+}  // namespace Varnholt
