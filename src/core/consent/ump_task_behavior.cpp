@@ -18,13 +18,15 @@ private:
         } else if (Device().consent->CanRequestAds()) {
             Finish(true, "[Loading]: UMP is already completed, ad can be loaded.");
         } else {
-            Device().consent->Update(Request(), Then(&UMPLoadingTask::ShowForm, "[Loading]: Failed to gather consent: "));
+            Device().consent->Update(Request(),
+                                     Then(&UMPLoadingTask::ShowForm, "[Loading]: Failed to gather consent: "));
         }
     }
 
     platform::ConsentRequest Request() const {
         if (!behavior->UMPDebugMode()) return {};
-        return {platform::ConsentDebugSettings{static_cast<int>(behavior->UMPDebugGeography()), behavior->TestDevices()}};
+        return {
+            platform::ConsentDebugSettings{static_cast<int>(behavior->UMPDebugGeography()), behavior->TestDevices()}};
     }
 
     // A callback that goes on with the next step, or fails the task with the service's message.

@@ -6,7 +6,8 @@
 namespace Varnholt::Framework::Core {
 
 void TweenInitModule::CreateComponent() {
-    Initializer::RootObject()->AddComponent<Tween>()->Init(tweensUpdateCount, tweensFixedStepCount, tweensLateFrameCount);
+    Initializer::RootObject()->AddComponent<Tween>()->Init(tweensUpdateCount, tweensFixedStepCount,
+                                                           tweensLateFrameCount);
     Ease::Init(customEasingFunctions);
 }
 
