@@ -40,15 +40,6 @@ struct Property {
     static void Set(Object& object, Value value) { (object.*set)(value); }
 };
 
-// A property that is a public field.
-template <class Owner, class T, T Owner::*field>
-struct Field {
-    using Object = Owner;
-    using Value = T;
-    static Value Get(const Object& object) { return object.*field; }
-    static void Set(Object& object, Value value) { object.*field = value; }
-};
-
 // One axis or channel of a property. The others are read anew at each write, so their own tweens go undisturbed.
 template <class Whole, auto member>
 struct PartOf {
