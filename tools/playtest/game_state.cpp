@@ -1,8 +1,24 @@
 #include "playtest/game_state.h"
 
+#include "presentation/ui/ui_controller.h"
+
 namespace playtest {
 
-using namespace engine;
+using namespace Varnholt;
+
+namespace {
+
+Json DisplayedPages() {
+    const Ref<UIController> controller = UIController::Current();
+    if (!controller) return {};
+    Json names = Json::Array();
+    for (const Ref<UIPage>& page : controller->Pages()) {
+        if (page && page->IsPageDisplayed()) names.Append(PageName(typeid(*page)));
+    }
+    return names;
+}
+
+}  // namespace
 
 Json GameState() {
     return Json::Object({
@@ -12,7 +28,7 @@ Json GameState() {
         {"movesLeft", Json()},
         {"board", Json()},
         {"powerUps", Json()},
-        {"pages", Json()},
+        {"pages", DisplayedPages()},
         {"panel", Json()},
     });
 }

@@ -53,6 +53,7 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
     device.files = std::make_unique<Files>(options.dataFolder);
     device.http = MakeCurlHttp();
     device.window = MakeSdlWindow(options.title, options.size);
+    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) device.info.dotsPerInch = dpi;
     device.gpu = MakeGlesGpu();
     device.clipboard = MakeSdlClipboard();
     device.urlOpener = std::make_unique<XdgUrlOpener>();
