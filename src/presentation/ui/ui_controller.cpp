@@ -82,6 +82,7 @@ void UIController::Init() {
 void UIController::InitPages() {
     RecalculateScaleFactor(*state->canvasScaler);
     notchSaveArea.Init(Screen::Size() / state->scaleFactor);
+    currencyCloud.Init();
     // A copy, because a page's Init may ask for a cached page, which joins the list already prepared.
     for (const Ref<UIPage>& page : std::vector(pages)) {
         page->PreparePage();
@@ -239,6 +240,7 @@ void UIController::UnloadStatic() {
 void UIController::OnDestroy() {
     if (state->uiController.Get() != this) return;
     state->uiController = nullptr;
+    FloatingCloud::Clear();
     Overlay::Clear();
     if (usePausePopups) Time::SetScale(1);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <typeindex>
 
+#include "presentation/effects/floating/floating_cloud.h"
 #include "presentation/ui/cached_pages.h"
 #include "presentation/ui/notch_save_area.h"
 #include "presentation/ui/ui_page.h"
@@ -28,6 +29,7 @@ public:
     static inline StaticEvent<IPopupWindow&, bool> PopupOpened;
     static inline StaticEvent<IPopupWindow&, bool> PopupClosed;
 
+    FloatingCloud currencyCloud;
     NotchSaveArea notchSaveArea;
     CachedPages cachedPages;
     bool usePausePopups = true;
