@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <stdexcept>
 
+// Defined only when the leak sanitizer is in the process.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace platform {
 namespace {
 
@@ -210,6 +214,16 @@ struct OffscreenVideo {
     ~OffscreenVideo() { SDL_VideoQuit(); }
 };
 
+// What a graphics driver allocates once, as it starts and first draws, looks leaked after it has been unloaded.
+struct DriverAllocations {
+    DriverAllocations() {
+        if (__lsan_disable) __lsan_disable();
+    }
+    ~DriverAllocations() {
+        if (__lsan_enable) __lsan_enable();
+    }
+};
+
 class OffscreenGpu : public Gpu {
 public:
     OffscreenGpu() {
@@ -227,6 +241,7 @@ public:
     }
 
     void Draw(const DrawList& list) override {
+        const DriverAllocations exempt;
         if (list.width != width || list.height != height) {
             width = list.width;
             height = list.height;
@@ -272,6 +287,7 @@ std::unique_ptr<Gpu> MakeGlesGpu() {
 }
 
 std::unique_ptr<Gpu> MakeOffscreenGpu() {
+    const DriverAllocations exempt;
     return std::make_unique<OffscreenGpu>();
 }
 
