@@ -8,7 +8,7 @@ find_package(date REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(ZLIB REQUIRED)
 
-pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 openal libcurl)
+pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_image egl glesv2 openal libcurl)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(UNICODE REQUIRED IMPORTED_TARGET icu-uc icu-i18n libpcre2-8 libpcre2-16)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,6 +1,8 @@
 // One shader draws everything. Edges are smoothed from distances, so no multisampling is needed.
 #include "platform/desktop/gles_gpu.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -202,16 +204,33 @@ private:
 };
 
 [[noreturn]] void FailOffscreen() {
-    throw std::runtime_error(std::string("Can't draw without a window: ") + SDL_GetError());
+    throw std::runtime_error("Can't draw without a window: no graphics driver offers OpenGL ES 3");
 }
 
-struct OffscreenVideo {
-    OffscreenVideo() {
-        if (SDL_VideoInit("offscreen") != 0) FailOffscreen();
-        RequestGlesContext();
+// Never closed: Mesa leaks memory each time that it is unloaded, and is slow to load again.
+EGLDisplay OffscreenDisplay() {
+    static const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    if (!eglInitialize(display, nullptr, nullptr)) FailOffscreen();
+    return display;
+}
+
+class OffscreenContext {
+public:
+    OffscreenContext() {
+        constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        eglBindAPI(EGL_OPENGL_ES_API);
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes);
+        if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) FailOffscreen();
     }
-    OffscreenVideo(const OffscreenVideo&) = delete;
-    ~OffscreenVideo() { SDL_VideoQuit(); }
+    OffscreenContext(const OffscreenContext&) = delete;
+    ~OffscreenContext() {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display, context);
+    }
+
+private:
+    EGLDisplay display = OffscreenDisplay();
+    EGLContext context = EGL_NO_CONTEXT;
 };
 
 // What a graphics driver allocates once, as it starts and first draws, looks leaked after it has been unloaded.
@@ -227,11 +246,6 @@ struct DriverAllocations {
 class OffscreenGpu : public Gpu {
 public:
     OffscreenGpu() {
-        window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-        if (!window) FailOffscreen();
-        context.reset(SDL_GL_CreateContext(window.get()));
-        if (!context) FailOffscreen();
-
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -260,9 +274,7 @@ private:
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
 
-    OffscreenVideo video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    OffscreenContext context;
     std::unique_ptr<Gpu> gpu;
     GLuint colorBuffer = 0;
     GLuint stencilBuffer = 0;
