@@ -1,0 +1,285 @@
+// The save controller, presets and the JSON store over real files: restarts, damage, failing disks and kills.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+
+#include "core/save/save_controller.h"
+#include "core/save/save_presets.h"
+#include "core/save/save_system.h"
+#include "core/save/simple_saves.h"
+#include "engine/base/time.h"
+#include "support/fixtures.h"
+#include "support/test_app.h"
+
+namespace Varnholt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using WriteStep = platform::Files::WriteStep;
+
+constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
+constexpr const char* kSavedLine = "[Save Controller]: Game is saved!";
+
+struct Progress : ISaveObject {
+    static constexpr std::string_view FullName = "Varnholt.Framework.LevelSave";
+
+    int MaxReachedLevelIndex = 0;
+    std::vector<int> stars{1, 2};
+    int flushes = 0;
+
+    void Flush() override { ++flushes; }
+};
+BOOST_DESCRIBE_STRUCT(Progress, (), (MaxReachedLevelIndex, stars, flushes))
+
+class Saves : public testing::Test {
+protected:
+    Saves() { SaveController::Init(5); }
+
+    static Ref<SimpleIntSave> Coins() { return SaveController::GetSaveObject<SimpleIntSave>("coins"); }
+    static void ChangeCoins(int amount) {
+        Coins()->SetValue(amount);
+        SaveController::MarkAsSaveIsRequired();
+    }
+    static int CoinsOnDisk() {
+        return SaveController::GetGlobalSave().GetSaveObject<SimpleIntSave>(NameHash("coins")).Value();
+    }
+
+    void Relaunch(const std::optional<std::string>& saveFile = {}) {
+        app.Shutdown();
+        if (saveFile) app.data.Write("save", *saveFile);
+        app.Launch();
+        SaveController::Init(5);
+    }
+
+    // Saves from a child process, and returns how that ended.
+    static int SaveInChild(int coins, const Action& sabotage) {
+        const pid_t child = fork();
+        if (child == 0) {
+            sabotage();
+            ChangeCoins(coins);
+            SaveController::Save();
+            SaveController::WaitForWrites();
+            _exit(SaveController::IsSaveRequired() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    test::TestApp app{{.utcOffsetSeconds = 3600}};
+};
+
+TEST_F(Saves, ObjectsSurviveARestartAndUnfetchedEntriesAreCarriedOver) {
+    const std::string fixture = test::ReadFixture("saves/player.bin");
+    Relaunch(fixture);
+    const Ref<Progress> progress = SaveController::GetSaveObject<Progress>();
+    EXPECT_EQ(progress->MaxReachedLevelIndex, 3);
+    EXPECT_THAT(progress->stars, ElementsAre(1, 2));
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>(), progress);
+    EXPECT_THROW(SaveController::GetSaveObject<SimpleIntSave>(Progress::FullName), std::bad_cast);
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleLongSave>("abc")->Value(), 0);  // stored without a text
+    ChangeCoins(7);
+    SaveController::UpdateTime(2);
+
+    Relaunch();
+    EXPECT_EQ(Coins()->Value(), 7);
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>()->flushes, 1);
+    EXPECT_EQ(SaveController::GameTime(), 14.5f);
+    const SaveSnapshot stored = SaveSnapshot::Decode(*app.data.Read("save"));
+    EXPECT_EQ(stored.lastExitTime, std::uint64_t{2} << 62 | DateTime(2026, 3, 5, 13).Ticks());
+    ASSERT_EQ(stored.entries.size(), 6u);
+    EXPECT_EQ(*stored.entries[1].json, *SaveSnapshot::Decode(fixture).entries[1].json);
+    EXPECT_EQ(*stored.entries[5].json, R"({"value":7})");
+}
+
+TEST_F(Saves, AreWrittenOnlyWhenRequiredByGameTimeAndOnLosingFocus) {
+    app.Wait(6);
+    app.SetForeground(false);
+    app.SetForeground(true);
+    SaveController::WaitForWrites();
+    EXPECT_FALSE(app.data.Read("save"));
+
+    ChangeCoins(1);
+    Time::SetScale(0);
+    app.Wait(6);
+    EXPECT_EQ(CoinsOnDisk(), 0);
+    Time::SetScale(1);
+    app.Wait(5);
+    EXPECT_EQ(CoinsOnDisk(), 1);
+
+    ChangeCoins(2);
+    app.SetForeground(false);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+}
+
+TEST_F(Saves, AClearStartIgnoresTheFileAndAnEarlyFetchIsAnError) {
+    ChangeCoins(9);
+    app.Restart();
+    EXPECT_FALSE(Coins());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("Save controller has not been initialized"));
+    SaveController::Init(0, true);
+    EXPECT_EQ(Coins()->Value(), 0);
+    EXPECT_EQ(CoinsOnDisk(), 9);
+}
+
+TEST_F(Saves, TheNewestRecordWinsOnASlowDiskAndClosingWaitsForIt) {
+    std::promise<void> diskWakes;
+    Device().files->SetWriteFault([awake = diskWakes.get_future().share()](auto, const auto&) {
+        awake.wait();
+        return false;
+    });
+    for (int coins = 1; coins <= 50; ++coins) {
+        ChangeCoins(coins);
+        SaveController::Save();
+    }
+    Coins()->SetValue(-1);  // after the last flush, so no write may see it
+    diskWakes.set_value();
+    Relaunch();
+    EXPECT_EQ(Coins()->Value(), 50);
+}
+
+TEST_F(Saves, AFailedWriteIsLoggedLeavesTheOldSaveAndIsTriedAgain) {
+    int stored = 0;
+    for (const WriteStep failing : kWriteSteps) {
+        Device().files->SetWriteFault([failing](WriteStep step, const auto&) { return step == failing; });
+        app.TakeLog();
+        ChangeCoins(stored + 1);
+        SaveController::Save();
+        EXPECT_EQ(CoinsOnDisk(), stored);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+        EXPECT_THAT(app.TakeLog(), testing::Not(Contains(kSavedLine)));
+
+        Device().files->SetWriteFault({});
+        app.Wait(5.1);
+        EXPECT_EQ(CoinsOnDisk(), ++stored);
+        EXPECT_THAT(app.TakeLog(), Contains(kSavedLine));
+    }
+}
+
+// The system's limit on file sizes stops the write after an exact number of bytes.
+TEST_F(Saves, AKillOrAFullDiskAtAnyPointOfAWriteLeavesAWholeSave) {
+    ChangeCoins(1);
+    SaveController::Save(true, false);  // the parent must have no writer thread when it forks
+    const std::string before = *app.data.Read("save");
+    const auto wasKilled = [](int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; };
+
+    for (const WriteStep fatal : kWriteSteps) {
+        const auto dieThere = [fatal](WriteStep step, const auto&) { return step == fatal && raise(SIGKILL); };
+        EXPECT_TRUE(wasKilled(SaveInChild(2, [&] { Device().files->SetWriteFault(dieThere); })));
+        EXPECT_EQ(app.data.Read("save"), before);
+    }
+    for (rlim_t bytes = 0; bytes < before.size(); bytes += 13) {
+        const auto limitThen = [bytes](sighandler_t onOverflow) {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, onOverflow);
+        };
+        EXPECT_TRUE(wasKilled(SaveInChild(2, [&] { limitThen([](int) { raise(SIGKILL); }); })));
+        EXPECT_EQ(WEXITSTATUS(SaveInChild(2, [&] { limitThen(SIG_IGN); })), 1);
+        ASSERT_EQ(app.data.Read("save"), before) << bytes;
+    }
+    EXPECT_EQ(SaveInChild(2, [] {}), 0);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideAndNeverOverAnEarlierOne) {
+    for (const std::string damage : {"first", "second"}) {
+        Relaunch(damage);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
+        EXPECT_EQ(Coins()->Value(), 0);
+        ChangeCoins(5);
+        EXPECT_EQ(app.data.Read("save.damaged"), "first");
+    }
+    EXPECT_EQ(app.data.Read("save.damaged.2"), "second");
+}
+
+TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndACopyIsKept) {
+    const auto entry = [](std::string_view name, const char* json) {
+        return SaveSnapshot::Entry{NameHash(name), std::make_shared<std::string>(json)};
+    };
+    const std::string file = SaveSnapshot{{entry("coins", R"({"value":8})"), entry("cut", R"({"value":)"),
+                                           entry("misfit", R"({"stars":[5,"x"],"MaxReachedLevelIndex":4})")}}
+                                 .Encode();
+    Relaunch(file);
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("cut")->Value(), 0);
+    const Ref<Progress> misfit = SaveController::GetSaveObject<Progress>("misfit");
+    EXPECT_EQ(misfit->MaxReachedLevelIndex, 4);
+    EXPECT_THAT(misfit->stars, ElementsAre(1, 2));
+    EXPECT_EQ(app.TakeErrors().size(), 2u);
+    EXPECT_EQ(app.data.Read("save.damaged"), file);
+    EXPECT_FALSE(app.data.Read("save.damaged.2"));
+    EXPECT_EQ(CoinsOnDisk(), 8);
+
+    Relaunch();
+    SaveController::GetSaveObject<SimpleIntSave>("cut");  // mended, so without an error
+}
+
+TEST_F(Saves, PresetsAreFoundByIdAndStayInTheirFolder) {
+    const std::string path = SavePresets::GetPresetPath("a.meta.b", "Levels");
+    SaveController::PresetsSave(path);
+    SavePresets::SetId("a.meta.b", "Levels", "kept");
+    SavePresets::SetId("orphan", "Levels", "stale");
+    EXPECT_EQ(SavePresets::GetPresetPathById("kept"), path);
+    EXPECT_TRUE(SavePresets::IsSaveExistById("kept"));
+    EXPECT_FALSE(SavePresets::IsSaveExistById("stale"));
+    EXPECT_FALSE(app.data.Read("SavePresets/Levels/orphan.meta"));
+
+    SavePresets::RemoveSaveById("kept");
+    EXPECT_FALSE(SavePresets::IsSaveExist("a.meta.b", "Levels"));
+    EXPECT_EQ(SavePresets::GetPresetPathById("kept"), "");
+    EXPECT_THROW(SavePresets::RemoveSave("save", ".."), platform::FileError);
+    EXPECT_THROW(SavePresets::SetId("../../../x", "Levels", "id"), platform::FileError);
+}
+
+struct Score {
+    int best = 1;
+    int added = 2;
+};
+BOOST_DESCRIBE_STRUCT(Score, (), (best, added))
+
+TEST(JsonStore, CreatesMissingFilesAndReportsBadOnes) {
+    test::TestApp app;
+    EXPECT_EQ(SaveSystem::LoadOrCreate("score", Score{5})->best, 5);
+    EXPECT_EQ(SaveSystem::LoadOrCreate("score", Score{6})->best, 5);
+    SaveSystem::Delete("score");
+    EXPECT_FALSE(SaveSystem::Exists("score"));
+
+    app.data.Write("old.json", R"({"best":9,"gone":0})");
+    EXPECT_EQ(ToJson(SaveSystem::LoadOrCreate("old", Score{7, 7})), R"({"best":9,"added":2})");
+    app.data.Write("empty.json", "");
+    EXPECT_FALSE(SaveSystem::LoadOrCreate("empty", Score{}));
+    app.data.Write("cut.json", "{");
+    EXPECT_THROW(SaveSystem::LoadOrCreate("cut", Score{}), JsonError);
+    EXPECT_THROW(SaveSystem::Save(Score{}, "../outside"), platform::FileError);
+}
+
+TEST(JsonStore, AsynchronousCallsKeepTheirOrderAndFailTheirTasks) {
+    test::TestApp app;
+    app.data.Write("cut.json", "{");
+    const auto created = SaveSystem::LoadOrCreateAsync("score", Score{3});
+    for (int best = 4; best <= 9; ++best) SaveSystem::SaveAsync(Score{best}, "score");
+    const auto loaded = SaveSystem::LoadOrCreateAsync("score", Score{});
+    const auto damaged = SaveSystem::LoadOrCreateAsync("cut", Score{});
+    const auto refused = SaveSystem::SaveAsync(Score{}, "../outside");
+    EXPECT_EQ(SaveSystem::LoadOrCreate("score", Score{})->best, 9);
+    EXPECT_FALSE(created.IsCompleted());  // completion waits for a frame
+
+    app.Step();
+    EXPECT_EQ(created.Result()->best, 3);
+    EXPECT_EQ(loaded.Result()->best, 9);
+    EXPECT_THROW(damaged.Result(), JsonError);
+    EXPECT_TRUE(refused.IsFaulted());
+
+    SaveSystem::SaveAsync(Score{10}, "score", false);
+    app.Shutdown();
+    EXPECT_EQ(app.data.Read("score.json"), R"({"best":10,"added":2})");
+}
+
+}  // namespace
+}  // namespace Varnholt
