@@ -73,9 +73,8 @@ TEST(StartUp, OpensOnTheMenuFromItsLevelOnOrWithoutALife) {
 }
 
 TEST(StartUp, StopsUntilTheProbeAnswers200) {
-    const test::LoopbackServer server([answers = 0](const auto&) mutable {
-        return test::ServedReply{.status = ++answers == 1 ? 204 : 200};
-    });
+    const test::LoopbackServer server(
+        [answers = 0](const auto&) mutable { return test::ServedReply{.status = ++answers == 1 ? 204 : 200}; });
     test::GameApp app(Probing(server));
     app.Http().reachable = false;
     app.WaitForButton("Retry");
@@ -135,7 +134,8 @@ TEST(Consent, EveryOutcomeStartsTheWaitingServicesOnce) {
         {false, {}, "no form", "[Loading]: Failed to show consent: no form"},
     };
     for (const auto& each : cases) {
-        test::GameApp app({.settings = R"({"startup": {"consent": {"umpDebugMode": true, "umpDebugGeography": "EEA"}}})"});
+        test::GameApp app(
+            {.settings = R"({"startup": {"consent": {"umpDebugMode": true, "umpDebugGeography": "EEA"}}})"});
         Device().consent = std::make_unique<platform::ScriptedConsent>();
         auto& consent = static_cast<platform::ScriptedConsent&>(*Device().consent);
         consent.updateError = each.updateError;
@@ -227,7 +227,8 @@ TEST(RemoteConfig, SplitsATextIntoItsBalancedObjects) {
         {R"("a":{"text":"{"})", {}},
         {R"({"":{}, "cut)", {}},
     };
-    for (const auto& [text, sections] : cases) EXPECT_EQ(RemoteConfigController::ParseJsonLikeString(text), sections) << text;
+    for (const auto& [text, sections] : cases)
+        EXPECT_EQ(RemoteConfigController::ParseJsonLikeString(text), sections) << text;
 }
 
 TEST(RemoteConfig, SectionsOverrideDefaultsOrAreRefusedWhole) {

@@ -10,6 +10,8 @@ void PressFeedback::OnPointerClick(const PointerEvent&) {
     if (!tookPress) return;
     // Later in this frame, when the control's own listeners have had their turn.
     motion::DelayedCall(0, [] {
+        // The loading screen's retry button is pressed before there are any sounds.
+        if (!AudioController::AudioClips().buttonSound) return;
         if (!AudioController::PlayedSoundThisFrame()) AudioController::PlayButtonSound();
     });
 }
