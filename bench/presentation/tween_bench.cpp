@@ -16,11 +16,13 @@ void PositionTweens(benchmark::State& state) {
     SceneObject::Create("Tweens").AddComponent<Tween>()->Init(count, 0, 0);
     SceneObject& board = SceneObject::Create("Board");
     for (int i = 0; i < count; ++i) {
-        TransformTweenCases::DOMove(board.AddChild("Piece"), Vec3(1e5f, i, 0), kOutlastsTheRun)->SetEasing(Ease::Type::QuadOut);
+        TransformTweenCases::DOMove(board.AddChild("Piece"), Vec3(1e5f, i, 0), kOutlastsTheRun)
+            ->SetEasing(Ease::Type::QuadOut);
     }
 
     for (auto _ : state) world.Step(1.0 / 60);
-    state.counters["per_tween"] = {static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+    state.counters["per_tween"] = {static_cast<double>(count),
+                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 BENCHMARK(PositionTweens)->Arg(1000)->Arg(10000);
 

@@ -79,7 +79,8 @@ TEST_F(Cloud, AFlightCutShortLeavesThePoolFitForTheNext) {
 TEST_F(Cloud, DuplicateAndUnknownKindsAreLogged) {
     FloatingCloud::RegisterCase(FloatingCloudSettings("Coins", Sprite(), {1, 1}));
     FloatingCloud::SpawnCurrency(7, source, counter, 1);
-    EXPECT_THAT(app.TakeErrors(), ElementsAre("Cloud Coins already registered!", "Cloud with hash 7 isn't registered!"));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre("Cloud Coins already registered!", "Cloud with hash 7 isn't registered!"));
 }
 
 class FloatingText : public WithTweens {
@@ -106,7 +107,8 @@ TEST_F(FloatingText, ALabelRisesHidesAndStartsAfreshWhenReused) {
     const auto label = FloatingTextController::SpawnFloatingText(kRisingText, Vec3(0));
     app.Wait(0.6);
     FloatingTextController::Unload();
-    ASSERT_EQ(FloatingTextController::SpawnFloatingText(kRisingText, {3, 0, 0}, {.text = "+5", .color = Color::Red}), label);
+    ASSERT_EQ(FloatingTextController::SpawnFloatingText(kRisingText, {3, 0, 0}, {.text = "+5", .color = Color::Red}),
+              label);
     EXPECT_EQ(label->textRef->Text(), "+5");
     EXPECT_EQ(label->GetComponent<TextMesh>()->GetColor(), Color::Red);
 

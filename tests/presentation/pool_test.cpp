@@ -76,7 +76,8 @@ TEST_F(Pools, FaultySettingsAreLogged) {
     Pool nameless(Pebble, "");
     Pool bare(Template<>(), "Bare");
     PoolGeneric<CanvasGroup> wrong(Pebble);
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("unique name"), HasSubstr("No template"), HasSubstr("CanvasGroup")));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(HasSubstr("unique name"), HasSubstr("No template"), HasSubstr("CanvasGroup")));
     EXPECT_TRUE(PoolGeneric<CanvasGroup>(Veil).GetPooledComponent());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "presentation/tween/behaviors/bounce.h"
 #include "presentation/tween/behaviors/property_behaviors.h"
 #include "presentation/tween/cases/animation_tween_cases.h"
@@ -129,7 +130,8 @@ TEST_F(PropertyTweens, AnAnimatorIsBlendedAndWaitedFor) {
     float weight = 0;
     const auto animator = object.AddComponent<Animator>();
     const int layer = animator->AddLayer("Upper", 0);
-    animator->AddClip({.name = "Raise", .length = 0.25f, .markers = {{0.25f, [&] { story += "raised "; }}}, .next = "Hit"}, layer);
+    animator->AddClip(
+        {.name = "Raise", .length = 0.25f, .markers = {{0.25f, [&] { story += "raised "; }}}, .next = "Hit"}, layer);
     animator->AddClip({.name = "Hit", .length = 0.25f, .pose = [&](float, float value) { weight = value; }}, layer);
     animator->AddTrigger("Swing", "Raise");
     animator->SetTrigger("Swing");
@@ -160,7 +162,8 @@ protected:
 };
 
 TEST_F(Behaviors, LoopStylesEndWhereTheirCountTakesThem) {
-    const std::tuple<Loop, int, float> cases[] = {{Loop::Repeat, 2, 2}, {Loop::Yoyo, 2, 1}, {Loop::Yoyo, 3, 2}, {Loop::Increment, 3, 4}};
+    const std::tuple<Loop, int, float> cases[] = {
+        {Loop::Repeat, 2, 2}, {Loop::Yoyo, 2, 1}, {Loop::Yoyo, 3, 2}, {Loop::Increment, 3, 4}};
     for (const auto& [loop, amount, end] : cases) {
         SceneObject& subject = SceneObject::Create("Subject");
         Grow(subject, loop, amount);

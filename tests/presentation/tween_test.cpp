@@ -22,7 +22,8 @@ class TweenRunner : public WithTweens {
 protected:
     // From 0 to 1 into `values`.
     TweenCasePtr Record(float time, float delay = 0) {
-        return Tween::DoFloat(0, 1, time, [this](float value) { values.push_back(value); }, delay);
+        return Tween::DoFloat(
+            0, 1, time, [this](float value) { values.push_back(value); }, delay);
     }
     SimpleCallback Count() {
         return [this] { ++calls; };

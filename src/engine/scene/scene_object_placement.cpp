@@ -1,9 +1,22 @@
 // The geometry of SceneObject. World placement is worked out on demand and kept until something above it changes.
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+// Few parents are turned, and one that isn't needs no inverse matrix.
+Vec3 Untransform(const Affine& space, Vec3 point) {
+    const bool isUpright =
+        space.x.y == 0 && space.x.z == 0 && space.y.x == 0 && space.y.z == 0 && space.z.x == 0 && space.z.y == 0;
+    const Vec3 scale(space.x.x, space.y.y, space.z.z);
+    if (isUpright && std::isnormal(scale.x * scale.y * scale.z)) return (point - space.origin) / scale;
+    return space.Inverse().Point(point);
+}
+
+}  // namespace
 
 void SceneObject::Invalidate() {
     if (isStale) return;
@@ -31,7 +44,7 @@ void SceneObject::SetLocalPosition(Vec3 value) {
     Change(offset, value - Vec3(AnchorPoint(), 0));
 }
 void SceneObject::SetPosition(Vec3 value) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value);
+    SetLocalPosition(parent ? Untransform(parent->LocalToWorld(), value) : value);
 }
 
 Affine SceneObject::WorldRotation() const {
