@@ -15,7 +15,7 @@ Ref<NetworkCheckPopup> BuildNetworkCheckPopup(SceneObject* parent) {
 
     const Place message = Center({0, 20}, {700, 200});
     popup->textObject =
-        Paragraph(card, "The game is paused. Check your connection, then try again.", message)->Object();
+        Paragraph(card, "The game is paused.\nCheck your connection, then try again.", message)->Object();
     popup->loadingObject = Text(card, "Connecting..", message, kHeadingSize, kSoftInk)->Object();
     popup->retryButton = TextButton(card, "Retry", "Retry", Bottom({0, 150}, kButtonSize));
     return popup;
