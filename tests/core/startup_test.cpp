@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "platform/headless/scripted_consent.h"
+#include "support/fixtures.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
 
@@ -70,6 +71,13 @@ TEST(StartUp, OpensOnTheMenuFromItsLevelOnOrWithoutALife) {
     EXPECT_EQ(GameLoading::ChooseFirstScene(true, 3), GameLoading::kMenuSceneIndex);
     EXPECT_EQ(GameLoading::ChooseFirstScene(false, 0), GameLoading::kMenuSceneIndex);
     EXPECT_EQ(GameLoading::LevelRequiredUnlockMenuScreen(), 1);
+}
+
+TEST(StartUp, ASaveWithThreeLevelsWonOpensOnTheMenu) {
+    test::GameApp app;
+    app.data.Write("save", test::ReadFixture("saves/player.bin"));
+    FinishLoading(app);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
 }
 
 TEST(StartUp, StopsUntilTheProbeAnswers200) {

@@ -2,11 +2,14 @@
 
 #include "core/network/network_connection.h"
 #include "core/remote_config/remote_config_handler.h"
+#include "core/save/save_controller.h"
 #include "core/startup/initializer.h"
 #include "core/startup/loading_graphics.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
+#include "game/flow/current_level.h"
+#include "game/flow/level_save.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
@@ -62,7 +65,7 @@ int GameLoading::ChooseFirstScene(bool canPlay, int maxReachedLevelIndex) {
 }
 
 void GameLoading::Loadgame() {
-    Index = ChooseFirstScene(true, 0);
+    Index = ChooseFirstScene(true, SaveController::GetSaveObject<LevelSave>()->MaxReachedLevelIndex);
 }
 
 void GameLoading::OnCreate() {
@@ -107,6 +110,7 @@ void GameLoading::StopOnError(std::string_view message) {
 Routine GameLoading::RunToFirstScene() {
     initializer->InitSDKs();
     Loadgame();
+    if (const auto currentLevel = GetCurrentLevelAbstract::Instance()) currentLevel->SetCurrenTLevel();
 
     co_await RunTasks();
     co_await LoadFirstScene();

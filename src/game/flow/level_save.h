@@ -10,7 +10,7 @@
 namespace Varnholt {
 
 struct LevelSave final : ISaveObject {
-    static constexpr std::string_view FullName = "Varnholt.LevelSave";
+    static constexpr std::string_view FullName = "Varnholt.Framework.LevelSave";  // its key in save files
     static constexpr int kNone = -1;
 
     struct LevelClearedArrows {

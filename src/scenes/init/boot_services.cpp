@@ -4,6 +4,7 @@
 #include "core/consent/ump_task_behavior.h"
 #include "core/timers/utc_time_service.h"
 #include "engine/app/settings.h"
+#include "game/flow/current_level.h"
 
 namespace Varnholt {
 namespace {
@@ -23,6 +24,7 @@ void AddBootServices(SceneObject& root) {
 
     // Every other service has a child of its own.
     AddFromSettings<UtcTimeService>(root.AddChild("UTC Time"), "network.clock");
+    root.AddChild("Current Level").AddComponent<GetMirefellLevel>();
 }
 
 }  // namespace Varnholt
