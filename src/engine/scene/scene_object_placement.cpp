@@ -12,7 +12,7 @@ Vec3 Untransform(const Affine& space, Vec3 point) {
     const bool isUpright =
         space.x.y == 0 && space.x.z == 0 && space.y.x == 0 && space.y.z == 0 && space.z.x == 0 && space.z.y == 0;
     const Vec3 scale(space.x.x, space.y.y, space.z.z);
-    if (isUpright && std::isnormal(scale.x * scale.y * scale.z)) return (point - space.origin) / scale;
+    if (isUpright && std::isnormal(scale.x * scale.y * scale.z)) return (point - space.origin) * (1.f / scale);
     return space.Inverse().Point(point);
 }
 
