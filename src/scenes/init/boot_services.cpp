@@ -5,6 +5,10 @@
 #include "core/timers/utc_time_service.h"
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
+#include "scenes/services/toast_canvas.h"
+#include "services/ads/ads_settings.h"
+#include "services/monetization/monetization.h"
+#include "services/monetization/monetization_sdk_behavior.h"
 
 namespace Varnholt {
 namespace {
@@ -15,16 +19,24 @@ void AddFromSettings(SceneObject& object, std::string_view section) {
     Settings::ReadInto(section, *object.AddComponent<T>());
 }
 
+std::shared_ptr<MonetizationSettings> ReadMonetizationSettings() {
+    const auto settings = std::make_shared<MonetizationSettings>(Settings::Read<MonetizationSettings>("monetization"));
+    settings->adsSettings = std::make_shared<AdsSettings>(Settings::Read<AdsSettings>("ads"));
+    return settings;
+}
+
 }  // namespace
 
 void AddBootServices(SceneObject& root) {
     // The consent starter looks on the root itself: for tasks, which run in this order, and for each SDKBehavior.
     AddFromSettings<ATTTaskBehavior>(root, "startup.consent");
     AddFromSettings<UMPTaskBehavior>(root, "startup.consent");
+    root.AddComponent<MonetizationSDKBehavior>()->settings = ReadMonetizationSettings();
 
     // Every other service has a child of its own.
     AddFromSettings<UtcTimeService>(root.AddChild("UTC Time"), "network.clock");
     root.AddChild("Current Level").AddComponent<GetMirefellLevel>();
+    BuildToastCanvas(root);
 }
 
 }  // namespace Varnholt

@@ -6,6 +6,7 @@
 namespace Varnholt {
 
 inline constexpr int kLoadingScreenOrder = 30000;
+inline constexpr int kToastOrder = 30005;
 inline constexpr int kSystemMessageOrder = 30010;
 inline constexpr int kNetworkCheckOrder = 30020;
 

@@ -1,4 +1,4 @@
-// The advertising networks that a kind of advertisement can be assigned to.
+// The kinds of advertisement, and the networks that each can be assigned to. Settings store these numbers.
 #pragma once
 
 #include "engine/serial/describe.h"
@@ -8,5 +8,8 @@ namespace Varnholt::Framework::Core {
 
 enum class AdProvider { Disable, Dummy, AdMob, EngineAdsLegacy, LevelPlay, Applovin };
 BOOST_DESCRIBE_ENUM(AdProvider, Disable, Dummy, AdMob, EngineAdsLegacy, LevelPlay, Applovin)
+
+enum class AdType { Banner, Interstitial, RewardedVideo, VideoInterstitial };
+BOOST_DESCRIBE_ENUM(AdType, Banner, Interstitial, RewardedVideo, VideoInterstitial)
 
 }  // namespace Varnholt::Framework::Core

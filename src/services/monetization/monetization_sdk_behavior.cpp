@@ -1,0 +1,14 @@
+#include "services/monetization/monetization_sdk_behavior.h"
+
+#include "services/ads/ads_manager.h"
+#include "services/monetization/monetization.h"
+
+namespace Varnholt::Framework::Core {
+
+void MonetizationSDKBehavior::OnUserConsentReceived() {
+    if (!settings) return;
+    Monetization::Init(settings);
+    AdsManager::Init(*settings);
+}
+
+}  // namespace Varnholt::Framework::Core
