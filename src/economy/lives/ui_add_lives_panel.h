@@ -3,6 +3,7 @@
 
 #include "economy/currency/currency_amount.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/color.h"
 #include "presentation/ui/ui_page.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ public:
     void PlayHideAnimation() override;
 
 private:
+    std::shared_ptr<TweenCase> Slide(Vec2 position, float backgroundAlpha);
     void OnEnable() override;
     void OnDisable() override;
     void OnStatusChanged(const LivesStatus& status);
@@ -57,8 +59,10 @@ private:
     void OnLifeReceived();
 
     Vec2 showPos{0};
+    Color backColor;
     SimpleBoolCallback panelClosed;
     std::shared_ptr<TweenCase> slideTweenCase;
+    std::shared_ptr<TweenCase> fadeTweenCase;
 };
 
 }  // namespace Varnholt::Framework

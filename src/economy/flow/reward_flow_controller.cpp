@@ -1,0 +1,96 @@
+#include "economy/flow/reward_flow_controller.h"
+
+#include <algorithm>
+
+#include "economy/flow/currency_flow.h"
+#include "economy/shell_links.h"
+#include "engine/base/log.h"
+
+namespace Varnholt::Framework {
+namespace {
+
+constexpr float kRestAfterPurchase = 0.6f;  // seconds
+
+}  // namespace
+
+void RewardFlowController::PlayAnim(const std::string& /*sceneName*/) {
+    StartRoutine(PlayQueue());
+}
+
+void RewardFlowController::PlayPurchaseAnimation(std::vector<FlowReward> flowRewards, Action onComplete) {
+    StartRoutine(PlayPurchase(std::move(flowRewards), std::move(onComplete)));
+}
+
+RewardTransform* RewardFlowController::GetPreparedTransform(FlowReward reward) {
+    const auto found = std::ranges::find(RewardTransforms, reward.RwType, &RewardTransform::Type);
+    if (found == RewardTransforms.end()) {
+        Log::Warning("[RewardFlowController] No RewardTransform found for type: {0}", EnumName(reward.RwType));
+        return nullptr;
+    }
+    if (!found->StartingPoint) found->StartingPoint = StartingPoint;
+    if (!found->EndPoint) found->EndPoint = EndPoint;
+    if (!found->Template) found->Template = RwTemplate;
+    return &*found;
+}
+
+void RewardFlowController::OnStart() {
+}
+
+void RewardFlowController::OnDestroy() {
+    RewardFlowQueue::Clear();
+    // The flag outlives the scene, and would hold back the next one's panels for good.
+    if (runningPlaybacks > 0) ShellLinks::SetRewardFlowPlaying(false);
+}
+
+Routine RewardFlowController::PlayQueue() {
+    BeginPlayback();
+    co_await PlayRewards(RewardFlowQueue::GetRewards());
+    OnFlowAnimationComplete();
+    EndPlayback();
+    RewardFlowQueue::Clear();
+}
+
+Routine RewardFlowController::PlayPurchase(std::vector<FlowReward> flowRewards, Action onComplete) {
+    BeginPlayback();
+    co_await PlayRewards(flowRewards);
+    co_await Seconds(kRestAfterPurchase);
+    EndPlayback();
+    if (onComplete) onComplete();
+}
+
+Routine RewardFlowController::PlayRewards(std::vector<FlowReward> flowRewards) {
+    if (PlaySimultaneous) {
+        co_await PlayTogether(flowRewards);
+        co_return;
+    }
+    for (const FlowReward reward : flowRewards) {
+        const std::vector alone{reward};
+        co_await PlayTogether(alone);
+    }
+}
+
+Routine RewardFlowController::PlayTogether(std::vector<FlowReward> flowRewards) {
+    // Shared with the listener, which outlives this routine if that is stopped.
+    const auto finished = std::make_shared<int>(0);
+    const ListenerId listener = CurrencyFlow::OnAnimationComplete.Add(this, [finished] { ++*finished; });
+    int expected = 0;
+    for (const FlowReward reward : flowRewards) {
+        const RewardTransform* flight = GetPreparedTransform(reward);
+        if (!flight) continue;
+        ++expected;
+        CurrencyFlow::SpawnCurrency(*flight);
+    }
+    while (*finished < expected) co_await NextFrame();
+    CurrencyFlow::OnAnimationComplete.Remove(listener);
+}
+
+void RewardFlowController::BeginPlayback() {
+    ++runningPlaybacks;
+    ShellLinks::SetRewardFlowPlaying(true);
+}
+
+void RewardFlowController::EndPlayback() {
+    if (--runningPlaybacks == 0) ShellLinks::SetRewardFlowPlaying(false);
+}
+
+}  // namespace Varnholt::Framework
