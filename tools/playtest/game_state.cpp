@@ -1,5 +1,7 @@
 #include "playtest/game_state.h"
 
+#include "economy/currency/currency_controller.h"
+#include "economy/lives/lives_system.h"
 #include "presentation/ui/ui_controller.h"
 
 namespace playtest {
@@ -23,8 +25,8 @@ Json DisplayedPages() {
 Json GameState() {
     return Json::Object({
         {"level", Json()},
-        {"coins", Json()},
-        {"lives", Json()},
+        {"coins", CurrencyController::IsInitialized() ? CurrencyController::Get(CurrencyType::Coins) : Json()},
+        {"lives", LivesSystem::IsInitialized() ? LivesSystem::Lives() : Json()},
         {"movesLeft", Json()},
         {"board", Json()},
         {"powerUps", Json()},

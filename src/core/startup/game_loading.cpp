@@ -5,6 +5,7 @@
 #include "core/save/save_controller.h"
 #include "core/startup/initializer.h"
 #include "core/startup/loading_graphics.h"
+#include "economy/lives/lives_system.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
@@ -65,7 +66,8 @@ int GameLoading::ChooseFirstScene(bool canPlay, int maxReachedLevelIndex) {
 }
 
 void GameLoading::Loadgame() {
-    Index = ChooseFirstScene(true, SaveController::GetSaveObject<LevelSave>()->MaxReachedLevelIndex);
+    Index = ChooseFirstScene(LivesSystem::Lives() > 0 || LivesSystem::InfiniteMode(),
+                             SaveController::GetSaveObject<LevelSave>()->MaxReachedLevelIndex);
 }
 
 void GameLoading::OnCreate() {

@@ -120,7 +120,8 @@ void UIRewardsConfirmation::PlayShowAnimation() {
     const float hintDelay = rewards.empty() ? 0 : static_cast<float>(rewards.size()) * kStagger + kHintDelay;
     KillActive(fadeTweenCase);
     tapToClaimText->SetAlpha(0);
-    fadeTweenCase = GraphicTweenCases::DOFade(*tapToClaimText, 1, Unscaled(0.2f, hintDelay))->SetEasing(Ease::Type::CubicInOut);
+    fadeTweenCase =
+        GraphicTweenCases::DOFade(*tapToClaimText, 1, Unscaled(0.2f, hintDelay))->SetEasing(Ease::Type::CubicInOut);
 
     if (displayAudioClip) AudioController::PlaySound(displayAudioClip);
     UIController::OnPageOpened(this);
@@ -129,7 +130,8 @@ void UIRewardsConfirmation::PlayShowAnimation() {
 void UIRewardsConfirmation::PlayHideAnimation() {
     for (size_t i = 0; i < rewards.size(); ++i) PlayExit(i);
     KillActive(closeTweenCase);
-    closeTweenCase = Tween::DelayedCall(this, rewards.empty() ? 0 : kCloseDelay, [this] { FinishClosing(); }, true);
+    closeTweenCase = Tween::DelayedCall(
+        this, rewards.empty() ? 0 : kCloseDelay, [this] { FinishClosing(); }, true);
 }
 
 void UIRewardsConfirmation::OnDestroy() {
@@ -180,9 +182,12 @@ void UIRewardsConfirmation::PlayEntrance(size_t index) {
     const Ref<Image> image = data.Behavior->image;
     if (!image) return;
     const auto settle = [this, index, image] {
-        rewards[index].ScaleTweenCase = TransformTweenCases::DOPushScale(image->Object(), 0.95f, 1.f, 0.2f, 0.1f, Ease::Type::Linear, Ease::Type::SineOut, 0, true);
+        rewards[index].ScaleTweenCase = TransformTweenCases::DOPushScale(
+            image->Object(), 0.95f, 1.f, 0.2f, 0.1f, Ease::Type::Linear, Ease::Type::SineOut, 0, true);
     };
-    data.ScaleTweenCase = TransformTweenCases::DOScale(image->Object(), 1.1f, Unscaled(0.15f, delay))->SetEasing(Ease::Type::SineOut)->OnComplete(this, settle);
+    data.ScaleTweenCase = TransformTweenCases::DOScale(image->Object(), 1.1f, Unscaled(0.15f, delay))
+                              ->SetEasing(Ease::Type::SineOut)
+                              ->OnComplete(this, settle);
 }
 
 void UIRewardsConfirmation::PlayExit(size_t index) {
@@ -194,9 +199,12 @@ void UIRewardsConfirmation::PlayExit(size_t index) {
     const Ref<Image> image = data.Behavior->image;
     if (!image) return;
     const auto flatten = [this, index, image] {
-        rewards[index].ScaleTweenCase = TransformTweenCases::DOScaleY(image->Object(), 0, Unscaled(0.15f, 0))->SetEasing(Ease::Type::SineOut);
+        rewards[index].ScaleTweenCase =
+            TransformTweenCases::DOScaleY(image->Object(), 0, Unscaled(0.15f, 0))->SetEasing(Ease::Type::SineOut);
     };
-    data.ScaleTweenCase = TransformTweenCases::DOScaleY(image->Object(), 1.1f, Unscaled(0.05f, 0.1f))->SetEasing(Ease::Type::SineIn)->OnComplete(this, flatten);
+    data.ScaleTweenCase = TransformTweenCases::DOScaleY(image->Object(), 1.1f, Unscaled(0.05f, 0.1f))
+                              ->SetEasing(Ease::Type::SineIn)
+                              ->OnComplete(this, flatten);
 }
 
 void UIRewardsConfirmation::OnCloseButtonClicked() {

@@ -11,7 +11,8 @@ constexpr std::string_view kListName = "defaultCount";
 
 }  // namespace
 
-const CurrencyRemoteConfigData::Currency* CurrencyRemoteConfigData::GetCurrencyOverride(CurrencyType currencyType) const {
+const CurrencyRemoteConfigData::Currency* CurrencyRemoteConfigData::GetCurrencyOverride(
+    CurrencyType currencyType) const {
     const auto found = std::ranges::find(array, EnumName(currencyType), &Currency::name);
     return found == array.end() ? nullptr : &*found;
 }

@@ -12,7 +12,8 @@ namespace {
 std::shared_ptr<const IRewardPreview> PreviewOf(const CurrencyAmount& entry) {
     const Currency& currency = entry.Currency();
     if (currency.previewSettings) return currency.previewSettings->GetPreview(entry);
-    return std::make_shared<CurrencyRewardPreviewSettings::Preview>(currency.icon, entry.FormattedPrice(), RewardType::Coins);
+    return std::make_shared<CurrencyRewardPreviewSettings::Preview>(currency.icon, entry.FormattedPrice(),
+                                                                    RewardType::Coins);
 }
 
 }  // namespace

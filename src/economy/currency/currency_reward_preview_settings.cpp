@@ -18,8 +18,10 @@ Sprite CurrencyRewardPreviewSettings::GetOverrideSprite(int amount) const {
     return overrides.empty() ? defaultPreviewSprite : overrides.back().sprite;
 }
 
-std::shared_ptr<CurrencyRewardPreviewSettings::Preview> CurrencyRewardPreviewSettings::GetPreview(const CurrencyAmount& currencyAmount) const {
-    return std::make_shared<Preview>(GetOverrideSprite(currencyAmount.amount), currencyAmount.FormattedPrice(), RewardType::Coins);
+std::shared_ptr<CurrencyRewardPreviewSettings::Preview> CurrencyRewardPreviewSettings::GetPreview(
+    const CurrencyAmount& currencyAmount) const {
+    return std::make_shared<Preview>(GetOverrideSprite(currencyAmount.amount), currencyAmount.FormattedPrice(),
+                                     RewardType::Coins);
 }
 
 }  // namespace Varnholt::Framework

@@ -8,6 +8,7 @@
 #include "economy/currency/currency_reward_preview_settings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "presentation/effects/floating/floating_cloud.h"
 
 namespace Varnholt::Framework {
 namespace {
@@ -19,16 +20,22 @@ void ShowAmount(const CurrencyRewardView::CurrencyData& data, int amount) {
         data.currencyImage->SetSprite(settings ? settings->GetOverrideSprite(amount) : currency.icon);
     }
     const std::string number = data.formatTheNumber ? CurrencyHelper::Format(amount) : std::to_string(amount);
-    data.amountText->SetText(data.textFormating.empty() ? number : fmt::format(fmt::runtime(data.textFormating), number));
+    data.amountText->SetText(data.textFormating.empty() ? number
+                                                        : fmt::format(fmt::runtime(data.textFormating), number));
 }
 
 }  // namespace
 
-CurrencyRewardView::CurrencyRewardView(std::vector<CurrencyData> currencies, bool spawnCurrencyCloud, CurrencyType currencyCloudType,
-                       int cloudElementsAmount, Ref<SceneObject> currencyCloudSpawnPoint,
-                       Ref<SceneObject> currencyCloudTargetPoint)
-    : currencies(std::move(currencies)), spawnCurrencyCloud(spawnCurrencyCloud), currencyCloudType(currencyCloudType),
-      cloudElementsAmount(cloudElementsAmount), currencyCloudSpawnPoint(currencyCloudSpawnPoint), currencyCloudTargetPoint(currencyCloudTargetPoint) {}
+CurrencyRewardView::CurrencyRewardView(std::vector<CurrencyData> currencies, bool spawnCurrencyCloud,
+                                       CurrencyType currencyCloudType, int cloudElementsAmount,
+                                       Ref<SceneObject> currencyCloudSpawnPoint,
+                                       Ref<SceneObject> currencyCloudTargetPoint)
+    : currencies(std::move(currencies)),
+      spawnCurrencyCloud(spawnCurrencyCloud),
+      currencyCloudType(currencyCloudType),
+      cloudElementsAmount(cloudElementsAmount),
+      currencyCloudSpawnPoint(currencyCloudSpawnPoint),
+      currencyCloudTargetPoint(currencyCloudTargetPoint) {}
 
 void CurrencyRewardView::OnInitialized() {
     const auto* currencyReward = RewardAs<CurrencyReward>();
@@ -39,6 +46,9 @@ void CurrencyRewardView::OnInitialized() {
 }
 
 void CurrencyRewardView::OnPurchased() {
+    if (!spawnCurrencyCloud || !currencyCloudSpawnPoint || !currencyCloudTargetPoint) return;
+    FloatingCloud::SpawnCurrency(EnumName(currencyCloudType), *currencyCloudSpawnPoint, *currencyCloudTargetPoint,
+                                 cloudElementsAmount);
 }
 
 void CurrencyRewardView::Fill(const Core::Reward* source) {

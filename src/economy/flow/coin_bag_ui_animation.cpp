@@ -53,7 +53,8 @@ void CoinBagUIAnimation::PlayLoop() {
 motion::Tween CoinBagUIAnimation::MoveTopCoins(float lift, motion::Ease ease) const {
     const auto sequence = motion::Sequence::Create();
     for (size_t i = 0; i < topCoins.size(); ++i) {
-        sequence.Insert(topCoinStaggerDelay * static_cast<float>(i), ToHeight(*topCoins[i], topCoinOrigins[i].y + lift, topCoinDuration, ease));
+        sequence.Insert(topCoinStaggerDelay * static_cast<float>(i),
+                        ToHeight(*topCoins[i], topCoinOrigins[i].y + lift, topCoinDuration, ease));
     }
     return sequence;
 }

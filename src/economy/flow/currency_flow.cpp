@@ -65,13 +65,14 @@ private:
     void Appear(Image& image, int index) {
         const RewardTransform& flight = rewardTransform;
         SceneObject& icon = image.Object();
-        const auto sequence = motion::Sequence::Create()
+        const auto sequence =
+            motion::Sequence::Create()
                 .AppendInterval(flight.spawnDelay * static_cast<float>(index))
                 .AppendCallback([this] { PlayClip(rewardTransform.AppearAudioClip); })
                 .Append(motion::Fade(image, 1, kFadeIn))
                 .Append(motion::Scale(icon, flight.EndScale, flight.ScaleDuration).SetEase(motion::Ease::OutBack));
         if (flight.EnableScatter) {
-            const Vec2 spot = icon.AnchoredPosition() + Random::InsideUnitCircle() * flight.ScatterRadius;
+            const Vec2 spot = Random::InsideUnitCircle() * flight.ScatterRadius;
             sequence.Join(motion::AnchoredMove(icon, spot, flight.ScatterDuration).SetEase(motion::Ease::OutCubic));
         }
         if (flight.EnableRotation && flight.RotationLoops > 0) {

@@ -5,6 +5,7 @@
 #include "economy/flow/currency_flow.h"
 #include "economy/shell_links.h"
 #include "engine/base/log.h"
+#include "shell/transition/scene_transition_manager.h"
 
 namespace Varnholt::Framework {
 namespace {
@@ -34,6 +35,8 @@ RewardTransform* RewardFlowController::GetPreparedTransform(FlowReward reward) {
 }
 
 void RewardFlowController::OnStart() {
+    if (!RewardFlowQueue::HasRewards()) return;
+    SceneTransitionManager::AfterLoad.Add(this, &RewardFlowController::PlayAnim);
 }
 
 void RewardFlowController::OnDestroy() {

@@ -34,7 +34,8 @@ motion::Tween RichTextPopupPlayer::Play(std::string_view textValue, const RichTe
     Label& label = CreateText(textValue, settings);
     SceneObject& object = label.Object();
     const Vec3 landing(object.AnchoredPosition() + Vec2(0, settings.MoveUpDistance), 0);
-    const auto jump = motion::Jump(object, motion::Channel::AnchoredPosition, landing, settings.JumpPower, settings.JumpCount, settings.MoveDuration);
+    const auto jump = motion::Jump(object, motion::Channel::AnchoredPosition, landing, settings.JumpPower,
+                                   settings.JumpCount, settings.MoveDuration);
 
     const auto sequence = motion::Sequence::Create();
     if (settings.FadeIn) sequence.Append(motion::Fade(label, 1, settings.FadeInDuration));

@@ -59,7 +59,8 @@ Tween WithSwing(Tween move, Tween swing) {
 
 Tween Bezier(SceneObject& icon, Vec2 target, float duration) {
     const Vec2 peak = (icon.AnchoredPosition() + target) / 2.f + Vec2(0, kBezierLift);
-    return motion::Path(icon, Channel::AnchoredPosition, {Vec3(peak, 0), Vec3(target, 0)}, duration).SetEase(Ease::InOutSine);
+    return motion::Path(icon, Channel::AnchoredPosition, {Vec3(peak, 0), Vec3(target, 0)}, duration)
+        .SetEase(Ease::InOutSine);
 }
 
 Tween Coiled(SceneObject& icon, Vec2 target, float duration, Coil coil) {
@@ -78,7 +79,8 @@ Tween Orbit(SceneObject& icon, Vec2 target, float duration) {
 
 Tween Overshoot(SceneObject& icon, Vec2 target, float duration) {
     const Vec2 beyond = target + Normalized(target - icon.AnchoredPosition()) * kOvershoot;
-    return OneThenOther(icon, Straight(icon, beyond, 0.7f * duration, Ease::OutQuad), Straight(icon, target, 0.3f * duration, Ease::InQuad));
+    return OneThenOther(icon, Straight(icon, beyond, 0.7f * duration, Ease::OutQuad),
+                        Straight(icon, target, 0.3f * duration, Ease::InQuad));
 }
 
 Tween PathOf(SceneObject& icon, CurrencyMoveEffect effect, Vec2 target, float duration) {
@@ -88,7 +90,8 @@ Tween PathOf(SceneObject& icon, CurrencyMoveEffect effect, Vec2 target, float du
         case CurrencyMoveEffect::Spiral: return Coiled(icon, target, duration, kSpiral);
         case CurrencyMoveEffect::Magnet: return Straight(icon, target, duration, Ease::InExpo);
         case CurrencyMoveEffect::Wobble:
-            return WithSwing(Straight(icon, target, duration, Ease::OutCubic), motion::LocalRotate(icon, {0, 0, 15}, 0.1f));
+            return WithSwing(Straight(icon, target, duration, Ease::OutCubic),
+                             motion::LocalRotate(icon, {0, 0, 15}, 0.1f));
         case CurrencyMoveEffect::Orbit: return Orbit(icon, target, duration);
         case CurrencyMoveEffect::Vortex: return Coiled(icon, target, duration, kVortex);
         case CurrencyMoveEffect::Overshoot: return Overshoot(icon, target, duration);
@@ -117,7 +120,8 @@ Tween MoveTo(SceneObject& icon, CurrencyMoveEffect effect, Vec2 target, float du
 
 Tween RiseAndMove(SceneObject& icon, Vec2 target, float height, float duration) {
     const Vec2 raised = icon.AnchoredPosition() + Vec2(0, height);
-    return OneThenOther(icon, Straight(icon, raised, 0.4f * duration, Ease::OutQuad), Straight(icon, target, 0.6f * duration, Ease::InCubic));
+    return OneThenOther(icon, Straight(icon, raised, 0.4f * duration, Ease::OutQuad),
+                        Straight(icon, target, 0.6f * duration, Ease::InCubic));
 }
 
 Tween CurveMove(SceneObject& icon, Vec2 target, float duration) {
@@ -128,7 +132,8 @@ Tween CurveMove(SceneObject& icon, Vec2 target, float duration) {
 
 Tween BurstAndMove(SceneObject& icon, Vec2 target, float radius, float duration) {
     const Vec2 spot = icon.AnchoredPosition() + Random::InsideUnitCircle() * radius;
-    return OneThenOther(icon, Straight(icon, spot, 0.4f * duration, Ease::OutQuad), Straight(icon, target, 0.6f * duration, Ease::InExpo));
+    return OneThenOther(icon, Straight(icon, spot, 0.4f * duration, Ease::OutQuad),
+                        Straight(icon, target, 0.6f * duration, Ease::InExpo));
 }
 
 Tween ScaleIn(SceneObject& icon, Vec3 scale, float duration) {
@@ -160,7 +165,8 @@ Tween Spin(SceneObject& icon, float duration) {
 
 Tween PulseTarget(SceneObject& target, float factor, float duration) {
     const Vec3 rest = target.LocalScale();
-    return OneThenOther(target, motion::Scale(target, rest * factor, duration).SetEase(Ease::OutBack), motion::Scale(target, rest, 0.6f * duration));
+    return OneThenOther(target, motion::Scale(target, rest * factor, duration).SetEase(Ease::OutBack),
+                        motion::Scale(target, rest, 0.6f * duration));
 }
 
 }  // namespace Varnholt::Framework::UICurrencyEffects

@@ -31,7 +31,8 @@ void LivesMaxLivesReward::ApplyReward() {
 }
 
 RewardPreviews LivesMaxLivesReward::GetRewardPreviews() const {
-    return OnePreview(std::to_string(maxLivesAmount), LivesSystem::Data().rewardMaxLivesPreviewTemplate, RewardType::Coins);
+    return OnePreview(std::to_string(maxLivesAmount), LivesSystem::Data().rewardMaxLivesPreviewTemplate,
+                      RewardType::Coins);
 }
 
 void LivesInfiniteModeReward::ApplyReward() {
@@ -40,7 +41,8 @@ void LivesInfiniteModeReward::ApplyReward() {
 
 RewardPreviews LivesInfiniteModeReward::GetRewardPreviews() const {
     const char* format = durationInMinutes > kMinutesPerHour ? "{hh} hr" : "{mm} min";
-    return OnePreview(TimeUtils::GetFormatedTime(durationInMinutes, format), LivesSystem::Data().rewardInfiniteModePreviewTemplate, RewardType::Power4);
+    return OnePreview(TimeUtils::GetFormatedTime(durationInMinutes, format),
+                      LivesSystem::Data().rewardInfiniteModePreviewTemplate, RewardType::Power4);
 }
 
 }  // namespace Varnholt::Framework

@@ -25,6 +25,8 @@ public:
 private:
     Ref<LivesStatus> status;
 };
-BOOST_DESCRIBE_STRUCT(LivesSave, (), (LivesCount, MaxLivesCount, LifeLocked, NewLifeDateBinary, InfiniteLives, InfiniteLivesDateBinary))
+BOOST_DESCRIBE_STRUCT(LivesSave, (),
+                      (LivesCount, MaxLivesCount, LifeLocked, NewLifeDateBinary, InfiniteLives,
+                       InfiniteLivesDateBinary))
 
 }  // namespace Varnholt::Framework

@@ -24,7 +24,9 @@ void AddCountdownAndOffers(UIAddLivesPanel& page, SceneObject& card) {
 
     SceneObject& offers = Row(waiting, "Offers", Bottom({0, 170}, {800, 160}), 24);
     const ButtonParts refill = PictureButton(offers, "RefillLives", "coin", {}, Sized(kButtonSize));
-    Text(*refill.icon->Object().Parent(), "Refill", Sized({190, 96}), refill.label->FontSize())->Object().SetAsFirstSibling();
+    Text(*refill.icon->Object().Parent(), "Refill", Sized({190, 96}), refill.label->FontSize())
+        ->Object()
+        .SetAsFirstSibling();
     page.coinsButton = refill;
     page.currencyImage = refill.icon;
     page.coinsRefillPriceText = refill.label;

@@ -2,11 +2,14 @@
 
 #include "core/network/network_check_init_module.h"
 #include "core/save/save_init_module.h"
+#include "economy/currency/currency_init_module.h"
+#include "economy/lives/lives_system_init_module.h"
 #include "engine/app/settings.h"
 #include "presentation/audio/audio_init_module.h"
 #include "presentation/haptics/haptic_init_module.h"
 #include "presentation/tween/tween_init_module.h"
 #include "presentation/ui/screen_settings.h"
+#include "scenes/economy/reward_previews.h"
 #include "scenes/init/network_check_canvas.h"
 
 namespace Varnholt {
@@ -27,6 +30,15 @@ std::shared_ptr<InitModule> NetworkCheck() {
     return module;
 }
 
+std::shared_ptr<InitModule> Lives() {
+    const auto module = FromSettings<LivesSystemInitModule>("lives");
+    if (std::optional<LivesData>& data = module->livesData) {
+        data->rewardMaxLivesPreviewTemplate = BuildMaxLivesPreview;
+        data->rewardInfiniteModePreviewTemplate = BuildInfiniteLivesPreview;
+    }
+    return module;
+}
+
 }  // namespace
 
 // In start-up order. The save comes first, because most of the others read from it.
@@ -35,9 +47,11 @@ ProjectInitSettings BuildModuleList() {
         FromSettings<SaveInitModule>("save"),
         FromSettings<TweenInitModule>("tween"),
         FromSettings<AudioInitModule>("audio"),
+        FromSettings<CurrencyInitModule>("currencies"),
         FromSettings<HapticInitModule>("haptic"),
         NetworkCheck(),
         FromSettings<ScreenSettings>("screen"),
+        Lives(),
     }};
 }
 
