@@ -61,8 +61,8 @@ void FlyToCounters() {
 }  // namespace
 
 void UIRewardsConfirmation::RewardUIData::KillTweens() const {
-    KillActive(FadeTweenCase);
-    KillActive(ScaleTweenCase);
+    TweenExtensions::KillActive(FadeTweenCase);
+    TweenExtensions::KillActive(ScaleTweenCase);
 }
 
 void UIRewardsConfirmation::RewardUIData::Destroy() const {
@@ -110,7 +110,7 @@ bool UIRewardsConfirmation::IsOpened() const {
 
 void UIRewardsConfirmation::Init() {
     const auto trigger = backgroundImage->Object().GetOrAddComponent<EventTrigger>();
-    trigger->On(PointerEventType::PointerUp).Add(this, [this](const PointerEvent&) { OnCloseButtonClicked(); });
+    trigger->On(PointerEventType::Up).Add(this, [this](const PointerEvent&) { OnCloseButtonClicked(); });
 }
 
 void UIRewardsConfirmation::PlayShowAnimation() {
@@ -118,7 +118,7 @@ void UIRewardsConfirmation::PlayShowAnimation() {
     for (size_t i = 0; i < rewards.size(); ++i) PlayEntrance(i);
 
     const float hintDelay = rewards.empty() ? 0 : static_cast<float>(rewards.size()) * kStagger + kHintDelay;
-    KillActive(fadeTweenCase);
+    TweenExtensions::KillActive(fadeTweenCase);
     tapToClaimText->SetAlpha(0);
     fadeTweenCase =
         GraphicTweenCases::DOFade(*tapToClaimText, 1, Unscaled(0.2f, hintDelay))->SetEasing(Ease::Type::CubicInOut);
@@ -129,19 +129,19 @@ void UIRewardsConfirmation::PlayShowAnimation() {
 
 void UIRewardsConfirmation::PlayHideAnimation() {
     for (size_t i = 0; i < rewards.size(); ++i) PlayExit(i);
-    KillActive(closeTweenCase);
+    TweenExtensions::KillActive(closeTweenCase);
     closeTweenCase = Tween::DelayedCall(
         this, rewards.empty() ? 0 : kCloseDelay, [this] { FinishClosing(); }, true);
 }
 
 void UIRewardsConfirmation::OnDestroy() {
-    KillActive(fadeTweenCase);
+    TweenExtensions::KillActive(fadeTweenCase);
     for (const RewardUIData& data : rewards) data.Destroy();
 }
 
 void UIRewardsConfirmation::BeginDisplay(SimpleCallback callback) {
     // Left to run, the hide animation of the last display would close this one.
-    if (KillActive(closeTweenCase)) FinishClosing();
+    if (TweenExtensions::KillActive(closeTweenCase)) FinishClosing();
     closeCallback = std::move(callback);
     for (const RewardUIData& data : rewards) data.Destroy();
     rewards.clear();
@@ -208,7 +208,7 @@ void UIRewardsConfirmation::PlayExit(size_t index) {
 }
 
 void UIRewardsConfirmation::OnCloseButtonClicked() {
-    if (!IsPageDisplayed() || ExistsAndActive(closeTweenCase)) return;
+    if (!IsPageDisplayed() || TweenExtensions::ExistsAndActive(closeTweenCase)) return;
     AudioController::PlayButtonSound();
     UIController::HidePage(this);
     FlyToCounters();

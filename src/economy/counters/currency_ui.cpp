@@ -63,7 +63,7 @@ void CurrencyUI::Hide() {
 }
 
 void CurrencyUI::Clear() {
-    KillActive(fadeTweenCase);
+    TweenExtensions::KillActive(fadeTweenCase);
 }
 
 void CurrencyUI::DisableAfter(float seconds, SimpleCallback onDisable) {
@@ -75,11 +75,11 @@ void CurrencyUI::DisableAfter(float seconds, SimpleCallback onDisable) {
 }
 
 void CurrencyUI::ResetDisable() {
-    if (ExistsAndActive(disableTweenCase)) disableTweenCase->Reset();
+    if (TweenExtensions::ExistsAndActive(disableTweenCase)) disableTweenCase->Reset();
 }
 
 void CurrencyUI::KillDisable() {
-    KillActive(std::exchange(disableTweenCase, {}));
+    TweenExtensions::KillActive(std::exchange(disableTweenCase, {}));
 }
 
 const std::string& CurrencyUI::Text() const {

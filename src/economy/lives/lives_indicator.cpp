@@ -38,7 +38,7 @@ void LivesIndicator::Hide() {
 }
 
 void LivesIndicator::FadeTo(float alpha) {
-    KillActive(fadeTweenCase);
+    TweenExtensions::KillActive(fadeTweenCase);
     fadeTweenCase = UITweenCases::DOFade(*canvasGroup, alpha, kFadeSeconds);
 }
 

@@ -68,8 +68,8 @@ void UIAddLivesPanel::PlayHideAnimation() {
 }
 
 TweenCasePtr UIAddLivesPanel::Slide(Vec2 position, float backgroundAlpha) {
-    KillActive(slideTweenCase);
-    KillActive(fadeTweenCase);
+    TweenExtensions::KillActive(slideTweenCase);
+    TweenExtensions::KillActive(fadeTweenCase);
     fadeTweenCase = GraphicTweenCases::DOFade(*backgroundImage, backgroundAlpha, kSlide);
     slideTweenCase = RectTransformTweenCases::DOAnchoredPosition(*panel, position, kSlide);
     return slideTweenCase;

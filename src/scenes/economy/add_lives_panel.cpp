@@ -2,6 +2,7 @@
 
 #include "economy/lives/lives_system.h"
 #include "engine/app/settings.h"
+#include "engine/scene/template.h"
 #include "scenes/economy/counters.h"
 #include "scenes/kit/controls.h"
 

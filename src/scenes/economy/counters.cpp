@@ -1,5 +1,6 @@
 #include "scenes/economy/counters.h"
 
+#include "engine/scene/template.h"
 #include "scenes/kit/controls.h"
 
 namespace Varnholt {

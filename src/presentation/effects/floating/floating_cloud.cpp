@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/name_hash.h"
+#include "economy/currency/currency_controller.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/ui/image.h"
@@ -30,6 +31,16 @@ PoolTemplate IconTemplate(std::string name, Sprite sprite, Vec2 size) {
         image->SetRaycastTarget(false);
         return image;
     };
+}
+
+FloatingCloudSettings SettingsFor(const Currency& currency) {
+    constexpr float kIconSize = 100;
+    const Currency::FloatingCloudCase& cloud = currency.floatingCloud;
+    const std::string name = EnumName(currency.currencyType);
+    FloatingCloudSettings settings = cloud.specialTemplate
+                                         ? FloatingCloudSettings(name, cloud.specialTemplate)
+                                         : FloatingCloudSettings(name, currency.icon, Vec2(kIconSize));
+    return settings.SetAudio(cloud.appearAudioClip, cloud.collectAudioClip);
 }
 
 }  // namespace
@@ -59,6 +70,9 @@ void FloatingCloud::Data::Init() {
 
 void FloatingCloud::Init() {
     for (const Data& data : floatingCloudCases) RegisterCase(data);
+    for (const Currency& currency : CurrencyController::Currencies()) {
+        if (currency.floatingCloud.addToCloud) RegisterCase(SettingsFor(currency));
+    }
 }
 
 void FloatingCloud::RegisterCase(Data data) {
