@@ -12,6 +12,7 @@
 #include "presentation/tween/cases/graphic_tween_cases.h"
 #include "presentation/tween/cases/rect_transform_tween_cases.h"
 #include "presentation/tween/tween_extensions.h"
+#include "services/ads/ads_manager.h"
 #include "presentation/ui/ui_controller.h"
 
 namespace Varnholt::Framework {
@@ -112,6 +113,10 @@ void UIAddLivesPanel::OnCloseButtonClicked() {
 
 void UIAddLivesPanel::OnRVButtonClicked() {
     rvButton->SetInteractable(false);
+    const auto onAnswer = [self = Ref<UIAddLivesPanel>(this)](bool isRewarded) {
+        if (self) self->OnVideoAnswered(isRewarded);
+    };
+    AdsManager::ShowRewardBasedVideo(onAnswer, "RestoreLife", true);
     AudioController::PlayButtonSound();
 }
 
