@@ -21,15 +21,17 @@ constexpr CurrencyType kCoins = CurrencyType::Coins;
 
 TEST(Currency, FormatsAmountsInThreeDigits) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {-5000, "-5000"}, {1000, "1K"}, {1050, "1.05K"}, {1500, "1.5K"}, {9999, "10K"},
-        {10000, "10K"}, {12345, "12.3K"}, {99960, "100K"}, {123456, "123K"}, {999999, "999K"}, {1000000, "1M"}, {INT_MAX, "2.15B"},
+        {0, "0"},         {999, "999"},     {-5000, "-5000"}, {1000, "1K"},       {1050, "1.05K"},
+        {1500, "1.5K"},   {9999, "10K"},    {10000, "10K"},   {12345, "12.3K"},   {99960, "100K"},
+        {123456, "123K"}, {999999, "999K"}, {1000000, "1M"},  {INT_MAX, "2.15B"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyHelper::Format(amount), text);
     EXPECT_EQ((CurrencyAmount{kCoins, 1500}.GetTextWithIcon()), "<sprite name=Coins>1500");
 }
 
 TEST(Currency, ARemoteStartCountsOnlyWhenItNamesTheCurrency) {
-    const test::TestOptions options{.settings = R"({"currencies": {"currenciesDatabase": {"currencies": [{"defaultAmount": 100}]}}})"};
+    const test::TestOptions options{
+        .settings = R"({"currencies": {"currenciesDatabase": {"currencies": [{"defaultAmount": 100}]}}})"};
     const std::pair<const char*, int> cases[] = {
         {"", 100},
         {R"({"currencies": {"defaultCount": [{"Gems": 1, "Coins": 2}, {"Coins": 700}, {"Coins": 3}]}})", 700},
@@ -75,7 +77,10 @@ TEST(Currency, ChangesAreAnnouncedWithTheirSignAndNeverOverflow) {
 }
 
 TEST(Currency, ATypeListedTwiceBelongsToItsFirstEntry) {
-    EconomyApp app({}, {.settings = R"({"currencies": {"currenciesDatabase": {"currencies": [{"defaultAmount": 1}, {"defaultAmount": 2}]}}})"});
+    EconomyApp app(
+        {},
+        {.settings =
+             R"({"currencies": {"currenciesDatabase": {"currencies": [{"defaultAmount": 1}, {"defaultAmount": 2}]}}})"});
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Coins added to database twice!")));
     EXPECT_EQ(Coins(), 1);
 }
@@ -97,7 +102,9 @@ TEST(Counters, ACounterFollowsTheBalanceWhileItIsActive) {
 TEST(Counters, APriceButtonChargesOnceAndOnlyWhileAffordable) {
     EconomyApp app;
     Ref<UICurrencyButton> button;
-    app.BuildScreen(false, [&](SceneObject& canvas) { button = BuildCoinPriceButton(canvas, "Buy", kit::Sized({400, 160})); });
+    app.BuildScreen(false, [&](SceneObject& canvas) {
+        button = BuildCoinPriceButton(canvas, "Buy", kit::Sized({400, 160}));
+    });
     int purchases = 0;
     button->Purchased.Add([&] { ++purchases; });
     button->Init(30);

@@ -84,8 +84,10 @@ TEST(RewardFlow, APlaybackWaitsForItsFlightsTogetherOrInTurn) {
 
 TEST(RewardFlow, TheLevelEndQueueFliesOnceTheSceneHasLoaded) {
     EconomyApp app;
-    for (const RewardType type : {RewardType::Coins, RewardType::Piggy, RewardType::Coins}) RewardFlowQueue::AddReward({type});
-    EXPECT_THAT(RewardFlowQueue::GetRewards(), ElementsAre(FlowReward{RewardType::Coins}, FlowReward{RewardType::Piggy}));
+    for (const RewardType type : {RewardType::Coins, RewardType::Piggy, RewardType::Coins})
+        RewardFlowQueue::AddReward({type});
+    EXPECT_THAT(RewardFlowQueue::GetRewards(),
+                ElementsAre(FlowReward{RewardType::Coins}, FlowReward{RewardType::Piggy}));
     int completions = 0;
     RewardFlowController::OnFlowAnimationComplete.Add([&] { ++completions; });
 

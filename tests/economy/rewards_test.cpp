@@ -39,7 +39,8 @@ Ref<Holder> AddHolder(SceneObject& canvas) {
 std::vector<std::string> PopupTexts() {
     std::vector<std::string> texts;
     const auto page = UIController::GetPage<UIRewardsConfirmation>();
-    for (const auto& label : page->rewardsContainerTransform->GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    for (const auto& label : page->rewardsContainerTransform->GetComponentsInChildren<Label>())
+        texts.push_back(label->Text());
     return texts;
 }
 
@@ -52,7 +53,8 @@ TEST(Rewards, ACoinRewardReportsEachAmountAndThenItsOwnSource) {
     SetCoins(0);
     CurrencyReward({{CurrencyType::Coins, 500}, {CurrencyType::Coins, 1500}}, "Chest").ApplyReward();
     EXPECT_EQ(Coins(), 2000);
-    EXPECT_THAT(app.reported, ElementsAre(Pair("CurrencySource", 500), Pair("CurrencySource", 1500), Pair("Chest", 500)));
+    EXPECT_THAT(app.reported,
+                ElementsAre(Pair("CurrencySource", 500), Pair("CurrencySource", 1500), Pair("Chest", 500)));
 }
 
 TEST(Rewards, TheCoinPictureGrowsWithTheAmount) {
@@ -174,7 +176,8 @@ TEST(Claim, DoublingLeavesTheAuthoredRowsAlone) {
     EconomyApp app;
     app.BuildScreen();
     SetCoins(0);
-    const RewardStepData step{{{RewardType::Coins, 50}, {RewardType::Power5, 1}, {RewardType::Power4, 15}, {RewardType::Question, 3}}};
+    const RewardStepData step{
+        {{RewardType::Coins, 50}, {RewardType::Power5, 1}, {RewardType::Power4, 15}, {RewardType::Question, 3}}};
     for (const int grants : {1, 2}) {
         RewardBaseHandle::Instance()->SetReward(step, true);
         EXPECT_THAT(PopupTexts(), ElementsAre("100", "2", "30 min", "6"));
@@ -203,6 +206,8 @@ TEST(Claim, PreviewsAreSortedStablyAndShrinkWhenCrowded) {
     add("g", 10);
     UIRewardsConfirmation::Display(previews);
     EXPECT_EQ(grid->CellSize(), Vec2(200));
+    UIRewardsConfirmation::Display(std::vector<RewardItem>(1));
+    EXPECT_EQ(grid->CellSize(), Vec2(300));
 }
 
 TEST(Claim, ARewardThatArrivesWhileThePopupClosesIsStillShown) {

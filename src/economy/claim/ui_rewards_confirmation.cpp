@@ -114,7 +114,7 @@ void UIRewardsConfirmation::Init() {
 }
 
 void UIRewardsConfirmation::PlayShowAnimation() {
-    if (!rewards.empty()) UpdateDynamicSize();
+    UpdateDynamicSize();
     for (size_t i = 0; i < rewards.size(); ++i) PlayEntrance(i);
 
     const float hintDelay = rewards.empty() ? 0 : static_cast<float>(rewards.size()) * kStagger + kHintDelay;
@@ -167,15 +167,15 @@ void UIRewardsConfirmation::Open() {
 }
 
 void UIRewardsConfirmation::UpdateDynamicSize() {
-    const bool isCrowded = rewards.size() > kMostLargeElements;
+    const bool isCrowded = rewardsContainerTransform->Children().size() > kMostLargeElements;
     rewardsGridLayoutGroup->SetCellSize(Vec2(isCrowded ? kSmallCell : kLargeCell));
     rewardItemScale = isCrowded ? kSmallElementScale : 1;
+    for (SceneObject* element : rewardsContainerTransform->Children()) element->SetLocalScale(rewardItemScale);
 }
 
 void UIRewardsConfirmation::PlayEntrance(size_t index) {
     RewardUIData& data = rewards[index];
     const float delay = static_cast<float>(index + 1) * kStagger;
-    data.Behavior->Object().SetLocalScale(rewardItemScale);
     data.Behavior->CanvasGroup()->SetAlpha(0);
     data.FadeTweenCase = UITweenCases::DOFade(*data.Behavior->CanvasGroup(), 1, Unscaled(0.45f, delay));
 

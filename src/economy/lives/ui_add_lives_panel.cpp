@@ -12,8 +12,8 @@
 #include "presentation/tween/cases/graphic_tween_cases.h"
 #include "presentation/tween/cases/rect_transform_tween_cases.h"
 #include "presentation/tween/tween_extensions.h"
-#include "services/ads/ads_manager.h"
 #include "presentation/ui/ui_controller.h"
+#include "services/ads/ads_manager.h"
 
 namespace Varnholt::Framework {
 namespace {

@@ -6,6 +6,7 @@
 #include "economy/lives/lives_reward_views.h"
 #include "economy/lives/lives_rewards.h"
 #include "engine/serial/json.h"
+#include "services/monetization/no_ads_reward.h"
 
 namespace Varnholt::Framework {
 namespace {
@@ -30,6 +31,7 @@ RewardKind Kind(std::string_view name) {
 const RewardKind kKinds[] = {
     Kind<LivesReward, LivesRewardView>("LivesReward"),
     Kind<LivesMaxLivesReward, LivesMaxLivesRewardView>("LivesMaxLivesReward"),
+    Kind<NoAdsReward, NoAdsRewardView>("NoAdsReward"),
     Kind<CurrencyReward, CurrencyRewardView>("CurrencyReward"),
     Kind<LivesInfiniteModeReward, LivesInfiniteModeRewardView>("LivesInfiniteModeReward"),
 };
