@@ -26,7 +26,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 }  // namespace Varnholt

@@ -5,6 +5,7 @@
 #include "core/timers/utc_time_service.h"
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
+#include "scenes/overlay/transition_cover.h"
 #include "scenes/services/toast_canvas.h"
 #include "services/ads/ads_settings.h"
 #include "services/monetization/monetization.h"
@@ -36,6 +37,7 @@ void AddBootServices(SceneObject& root) {
     // Every other service has a child of its own.
     AddFromSettings<UtcTimeService>(root.AddChild("UTC Time"), "network.clock");
     root.AddChild("Current Level").AddComponent<GetMirefellLevel>();
+    BuildTransitionCover(root);
     BuildToastCanvas(root);
 }
 

@@ -5,11 +5,14 @@
 #include "economy/currency/currency_init_module.h"
 #include "economy/lives/lives_system_init_module.h"
 #include "engine/app/settings.h"
+#include "game/dev_panel/dev_panel_enabler.h"
+#include "game/flow/game_data.h"
 #include "presentation/audio/audio_init_module.h"
 #include "presentation/haptics/haptic_init_module.h"
 #include "presentation/tween/tween_init_module.h"
 #include "presentation/ui/screen_settings.h"
 #include "scenes/economy/reward_previews.h"
+#include "scenes/game/level_looks.h"
 #include "scenes/init/network_check_canvas.h"
 
 namespace Varnholt {
@@ -39,6 +42,19 @@ std::shared_ptr<InitModule> Lives() {
     return module;
 }
 
+std::shared_ptr<InitModule> Game() {
+    const auto module = std::make_shared<GameInitModule>();
+    Settings::ReadInto("game", module->gameData);
+    module->gameData.levelDatabase = BuildLevelDatabase();
+    return module;
+}
+
+std::shared_ptr<InitModule> DeveloperPanel() {
+    const auto module = std::make_shared<DevPanelInitModule>();
+    module->settings = std::make_shared<DevPanelSettings>(Settings::Read<DevPanelSettings>("devPanel"));
+    return module;
+}
+
 }  // namespace
 
 // In start-up order. The save comes first, because most of the others read from it.
@@ -52,6 +68,8 @@ ProjectInitSettings BuildModuleList() {
         NetworkCheck(),
         FromSettings<ScreenSettings>("screen"),
         Lives(),
+        Game(),
+        DeveloperPanel(),
     }};
 }
 

@@ -1,0 +1,74 @@
+// The top bar, and below it the stars, the moves or the countdown.
+#include "scenes/game/hud.h"
+
+#include "game/flow/game_controller.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/level_panel.h"
+#include "game/screens/timer_visualiser.h"
+#include "scenes/economy/counters.h"
+#include "scenes/game/board.h"
+#include "scenes/kit/controls.h"
+
+namespace Varnholt {
+namespace {
+
+using namespace kit;
+
+constexpr float kTopBarY = -108;
+constexpr Color kFrost = Color::Hex(0x70D4FF, 0.6f);
+
+// Between the coin counter and the settings button, which is a little right of the middle.
+Ref<LevelPanel> BuildLevelPanel(SceneObject& parent) {
+    SceneObject& object = Node(parent, "Level", Top({20, kTopBarY}, {420, 88}));
+    const auto panel = object.AddComponent<LevelPanel>();
+    panel->levelText = Text(object, {}, Sized({300, 88}), kHeadingSize);
+    panel->leftSideIcon = Picture(object, {}, Left({27, 0}, {54, 54}));
+    panel->rightSideIcon = Picture(object, {}, Right({-27, 0}, {54, 54}));
+    panel->rightSideIcon->Object().SetActive(false);
+    return panel;
+}
+
+Ref<TimerVisualiser> BuildCountdown(SceneObject& parent) {
+    SceneObject& pill = Shape(parent, "Countdown", Top({0, -240}, {310, 96}), kShade)->Object();
+    const auto countdown = pill.AddComponent<TimerVisualiser>();
+    countdown->fillImage = ProgressBar(pill, Fill(), kFrost, Color::Clear);
+    countdown->fillImage->SetFillAmount(0);
+    countdown->timeContainer = Node(pill, "Time");
+    Picture(*countdown->timeContainer, "icons/timer", Left({60, 0}, {62, 62}), kGold);
+    countdown->timerText = Text(*countdown->timeContainer, {}, Fill(100, 0, 24, 0), kHeadingSize);
+    pill.SetActive(false);
+    return countdown;
+}
+
+void BuildMessageBox(MessageBox& box, SceneObject& parent) {
+    box.rectTransform = Raised(parent, "Message", Bottom({0, 400}, {900, 150}), kCard, 48).root;
+    box.messageText = Paragraph(*box.rectTransform, {}, Fill(36, 10, 36, 22), kBodySize, kInk);
+    const AnimationCurve swell{{{0, 0.8f}, {0.6f, 1.06f}, {1, 1}}};
+    box.bounceEffect.bounceDuration = 0.3f;
+    box.bounceEffect.bounceScaleX = swell;
+    box.bounceEffect.bounceScaleY = swell;
+    box.bounceEffect.bounceScaleZ = swell;
+}
+
+void ExplainAnEmptyBoard(UIGame& page) {
+    GameController::OnGameStartd.Add(&page, [&page] {
+        if (!LevelController::IsLevelLoaded()) page.messageBox.Activate("No levels were found.", kBodySize);
+    });
+}
+
+}  // namespace
+
+HudParts BuildHud(SceneObject& canvas) {
+    const auto page = Page<UIGame>(canvas, "UIGame");
+    SceneObject& safeArea = Node(page->Object(), "Safe Area");
+    page->safeAreaRectTransform = safeArea;
+    page->coinsPanel = BuildCoinCounter(safeArea);
+    page->levelPanel = BuildLevelPanel(safeArea);
+    RoundButton(safeArea, "Settings", "icons/menu", TopRight({-108, kTopBarY}, {108, 108}));
+    page->gameplayTimer = BuildCountdown(safeArea);
+    BuildMessageBox(page->messageBox, safeArea);
+    ExplainAnEmptyBoard(*page);
+    return {page, BuildMoveDisplay(safeArea)};
+}
+
+}  // namespace Varnholt
