@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/color_formats.h"
 #include "engine/base/statics.h"
 #include "engine/text/font.h"
 #include "engine/text/utf8.h"
@@ -16,38 +17,10 @@ namespace {
 
 constexpr char32_t kObjectCharacter = 0xFFFC;
 
-constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", Color::White},
-    {"black", Color::Black},
-    {"red", Color::Red},
-    {"green", Color::Green},
-    {"blue", Color::Blue},
-    {"yellow", Color::Yellow},
-    {"grey", Color::Gray},
-    {"orange", Color::Hex(0xFF8000)},
-    {"purple", Color::Hex(0xA020F0)},
-};
-
 Static<std::map<std::string, Sprite, std::less<>>> textSprites;
 
 std::string_view Unquoted(std::string_view value) {
     return value.size() >= 2 && value.front() == '"' && value.back() == '"' ? value.substr(1, value.size() - 2) : value;
-}
-
-std::optional<Color> ParseColor(std::string_view value) {
-    for (const auto& [name, color] : kNamedColors) {
-        if (name == value) return color;
-    }
-    if (!value.starts_with('#')) return std::nullopt;
-    value.remove_prefix(1);
-    std::uint32_t number = 0;
-    if (std::from_chars(value.begin(), value.end(), number, 16).ptr != value.end()) return std::nullopt;
-    switch (value.size()) {
-        case 3: return Color{(number >> 8) / 15.f, (number >> 4 & 0xF) / 15.f, (number & 0xF) / 15.f};
-        case 6: return Color::Hex(number);
-        case 8: return Color::Hex(number >> 8, (number & 0xFF) / 255.f);
-        default: return std::nullopt;
-    }
 }
 
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
@@ -138,7 +111,7 @@ private:
     }
 
     bool Open(std::string_view name, std::string_view value) {
-        if (const auto color = name == "color" ? ParseColor(value) : std::nullopt) {
+        if (const auto color = name == "color" ? ParseHtmlColor(value) : std::nullopt) {
             colors.Push(color);
         } else if (const auto size = name == "size" ? ParseSize(value, style.fontSize) : std::nullopt) {
             sizes.Push(*size);

@@ -32,6 +32,8 @@ public:
     // The registry's first arrows; warns when it is missing or empty.
     static std::vector<Ref<Arrow>> GetNElements(const ArrowRegistry* arrows, int count);
     std::vector<Ref<Arrow>> ElementForMagnet(int number) const { return GetNElements(Arrows.get(), number); }
+    // The first arrow that can leave; empty when none can.
+    Ref<Arrow> FindHintArrow() const;
 
 private:
     const Varnholt::LevelData* levelData;
