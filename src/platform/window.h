@@ -62,6 +62,7 @@ public:
     // On while a field has the focus: brings up an on-screen keyboard or input method.
     virtual void SetTextEntry(bool on) = 0;
     virtual void SetKeepAwake(bool on) = 0;
+    virtual void SetFullScreen(bool on) = 0;
 };
 
 class Clipboard {

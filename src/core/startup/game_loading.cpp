@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "game/flow/current_level.h"
 #include "game/flow/level_save.h"
+#include "shell/animation/home_ui_animator.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
@@ -120,6 +121,7 @@ Routine GameLoading::RunToFirstScene() {
     if (useManualControl) co_await WaitUntilReadyToHide();
 
     loadingGraphics->OnLoadingFinished();
+    HomeUIAnimator::OnSceneLoadComplete();
     Object().Destroy();
 }
 

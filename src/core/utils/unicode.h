@@ -14,4 +14,7 @@ std::u16string ToUtf16(std::string_view text);
 // Whether two UTF-8 texts differ at most in case, whatever the device's language.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// Title case by the rules of an ICU locale. A word in capitals stays as it is.
+std::u16string CapitalizeWords(std::u16string_view text, const char* locale);
+
 }  // namespace Varnholt::Framework::Core

@@ -1,17 +1,34 @@
 #include "engine/base/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <utility>
 
+#include "engine/base/statics.h"
+
 namespace engine {
 namespace {
+
 std::mutex mutex;
 Log::Sink currentSink;
+std::atomic<bool> isEnabled = true;
+
+struct Switch {
+    ~Switch() { isEnabled = true; }
+    void Set(bool value) { isEnabled = value; }
+};
+Static<Switch> logSwitch;
+
 }  // namespace
 
+void Log::SetEnabled(bool value) {
+    logSwitch->Set(value);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
+    if (!isEnabled) return;
     const std::scoped_lock lock(mutex);
     if (currentSink) {
         currentSink(level, text);

@@ -32,6 +32,9 @@ public:
     // From a catch block: logs the exception as an error that begins with "Exception".
     static void CurrentException();
 
+    // Off, every line is dropped until it is switched on again or the application shuts down. Main thread only.
+    static void SetEnabled(bool value);
+
     // Returns the sink that was set before. An empty sink means standard error. A sink must not log.
     static Sink SetSink(Sink sink);
     static void WriteToStandardError(LogLevel level, std::string_view text);

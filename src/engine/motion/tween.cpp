@@ -110,7 +110,7 @@ Sequence Sequence::Join(Tween tween) const {
 
 Sequence Sequence::Insert(float time, Tween tween) const {
     if (animation && tween.IsActive()) {
-        TimeLine(animation)->lastInsertTime = time;
+        TimeLine(animation)->lastInsertTime = time + tween.animation->delay;
         TimeLine(animation)->Add(time, *tween.animation);
     }
     return *this;

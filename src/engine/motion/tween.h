@@ -71,7 +71,7 @@ public:
     static Sequence Create();
 
     Sequence Append(Tween tween) const;  // at the current end
-    Sequence Join(Tween tween) const;    // with whatever was appended or inserted last
+    Sequence Join(Tween tween) const;    // with the start, after its delay, of whatever was added last
     Sequence Insert(float time, Tween tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action callback) const;

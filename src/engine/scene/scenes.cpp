@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float kReadyToActivate = 0.9f;
-
 struct BuildEntry {
     std::string name;
     Action build;
@@ -85,17 +83,24 @@ const std::string& Scenes::ActiveName() {
     return state->loaded.front().name;
 }
 
+void Scenes::SetActive(std::string_view name) {
+    const auto found = std::ranges::find(state->loaded, name, &LoadedScene::name);
+    if (found == state->loaded.end()) return;
+    std::rotate(state->loaded.begin(), found, found + 1);
+    Lifecycle::SetActiveScene(state->loaded.front().id);
+}
+
 int Scenes::BuildIndexOf(std::string_view name) {
     const auto entry = std::ranges::find(state->buildList, name, &BuildEntry::name);
     return entry == state->buildList.end() ? -1 : static_cast<int>(entry - state->buildList.begin());
 }
 
 void Scenes::Load(std::string_view name, LoadSceneMode mode) {
-    if (const auto load = LoadAsync(name, mode)) load->progress = kReadyToActivate;
+    if (const auto load = LoadAsync(name, mode)) load->progress = SceneLoad::kReady;
 }
 
 void Scenes::Load(int buildIndex, LoadSceneMode mode) {
-    if (const auto load = LoadAsync(buildIndex, mode)) load->progress = kReadyToActivate;
+    if (const auto load = LoadAsync(buildIndex, mode)) load->progress = SceneLoad::kReady;
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) {
@@ -127,7 +132,7 @@ void Scenes::AdvanceLoads() {
     // In the order asked for; what a new scene asks for as it wakes waits for the next frame.
     for (size_t waiting = state->requests.size(); waiting > 0; --waiting) {
         SceneLoad& next = *state->requests.front().load;
-        if (std::exchange(next.progress, kReadyToActivate) < kReadyToActivate || !next.allowActivation) return;
+        if (std::exchange(next.progress, SceneLoad::kReady) < SceneLoad::kReady || !next.allowActivation) return;
 
         const Request request = std::move(state->requests.front());
         state->requests.pop_front();

@@ -15,6 +15,10 @@ enum class LoadSceneMode { Single, Additive };
 
 // An asynchronous load. Its progress stops at 0.9 for as long as activation is held.
 struct SceneLoad {
+    static constexpr float kReady = 0.9f;
+
+    bool IsReady() const { return progress >= kReady; }
+
     float progress = 0;
     bool isDone = false;
     bool allowActivation = true;
@@ -33,7 +37,8 @@ public:
     static const std::string& NameAt(int buildIndex);
     static int BuildIndexOf(std::string_view name);  // -1 for an unknown name
 
-    static const std::string& ActiveName();  // empty before the first load
+    static const std::string& ActiveName();        // empty before the first load
+    static void SetActive(std::string_view name);  // of a loaded scene, which new roots then join
     static int ActiveBuildIndex() { return BuildIndexOf(ActiveName()); }
 
     // Scenes change at the start of a frame, never under running code: Load at the next, LoadAsync a frame later.

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class Painter;
 
 struct Insets {
@@ -27,6 +28,9 @@ enum class StencilComparison { Equal = 3, NotEqual = 6 };
 
 class Graphic : public Component {
 public:
+    // Named values that go with the graphic, for animations to drive. The canvas does not read them.
+    std::shared_ptr<Material> material;
+
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }

@@ -115,6 +115,9 @@ public:
     void Present() override { SDL_GL_SwapWindow(window.get()); }
     void SetTextEntry(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
     void SetKeepAwake(bool on) override { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+    void SetFullScreen(bool on) override {
+        SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 
 private:
     std::optional<WindowEvent> Translate(const SDL_Event& event) const {

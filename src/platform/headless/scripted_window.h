@@ -20,6 +20,7 @@ public:
     void Present() override {}
     void SetTextEntry(bool on) override { textEntry = on; }
     void SetKeepAwake(bool on) override { keepAwake = on; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
 
     // Delivered at the start of the next frame.
     void Post(WindowEvent event) { posted.push_back(std::move(event)); }
@@ -28,6 +29,7 @@ public:
     RefreshRate refreshRate{60, 1};
     bool textEntry = false;
     bool keepAwake = false;
+    bool fullScreen = false;
 
 private:
     std::vector<WindowEvent> posted;

@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 #include <unicode/dcfmtsym.h>
-#include <unicode/uchar.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -29,10 +27,6 @@ Text FromIcu(const icu::UnicodeString& text) {
 Text Symbol(Symbols::ENumberFormatSymbol which) {
     UErrorCode status = U_ZERO_ERROR;
     return FromIcu(Symbols(status).getSymbol(which));
-}
-
-bool ContinuesWord(char16_t character) {
-    return character == u'\'' || (U_GET_GC_MASK(character) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
 }
 
 // The number as std::from_chars reads it.
@@ -81,15 +75,7 @@ Text ToUpper(TextView text) {
 }
 
 Text ToTitleCase(TextView text) {
-    Text result;
-    while (!text.empty()) {
-        const auto wordEnd = u_isalpha(text.front()) ? std::ranges::find_if_not(text, ContinuesWord) : text.begin() + 1;
-        const TextView word(text.begin(), wordEnd);
-        const bool isAllCapitals = std::ranges::none_of(word, u_islower);
-        result += isAllCapitals ? Text(word) : ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
-        text.remove_prefix(word.size());
-    }
-    return result;
+    return CapitalizeWords(text, icu::Locale::getDefault().getName());
 }
 
 template <class Number>

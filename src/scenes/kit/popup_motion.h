@@ -1,0 +1,12 @@
+// The way every popup of the game comes and goes.
+#pragma once
+
+#include "shell/animation/popup_animator.h"
+
+namespace Varnholt::kit {
+
+// Makes the card pop in and shrink away, in unscaled time, since popups pause the game. Only its scale changes:
+// hiding the rest of the panel is left to the panel.
+Ref<PopupAnimator> PopupMotion(SceneObject& card);
+
+}  // namespace Varnholt::kit
