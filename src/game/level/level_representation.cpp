@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/arrow/arrow.h"
 
 namespace Varnholt {
 
@@ -17,6 +18,13 @@ std::vector<Ref<Arrow>> LevelRepresentation::GetNElements(const ArrowRegistry* a
         first.push_back(arrows->Entries()[index].arrow);
     }
     return first;
+}
+
+Ref<Arrow> LevelRepresentation::FindHintArrow() const {
+    for (const ArrowRegistry::Entry& entry : Arrows->Entries()) {
+        if (entry.arrow && entry.arrow->CanMove()) return entry.arrow;
+    }
+    return {};
 }
 
 }  // namespace Varnholt
