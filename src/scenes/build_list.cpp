@@ -1,6 +1,7 @@
 #include "scenes/build_list.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/game/game_scene.h"
 #include "scenes/init/init_scene.h"
 #include "scenes/kit/surfaces.h"
 
@@ -17,7 +18,7 @@ void BuildSky() {
 void StartGame() {
     Scenes::Register("Init", BuildInitScene);
     Scenes::Register("Menu", BuildSky);
-    Scenes::Register("Game", BuildSky);
+    Scenes::Register("Game", BuildGameScene);
     Scenes::Load("Init");
 }
 

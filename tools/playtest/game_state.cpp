@@ -2,6 +2,10 @@
 
 #include "economy/currency/currency_controller.h"
 #include "economy/lives/lives_system.h"
+#include "engine/render/camera.h"
+#include "game/arrow/arrow.h"
+#include "game/board/grid_manager.h"
+#include "game/level/level_data.h"
 #include "presentation/ui/ui_controller.h"
 
 namespace playtest {
@@ -20,6 +24,21 @@ Json DisplayedPages() {
     return names;
 }
 
+Json CellsState(const std::vector<GridCell>& cells) {
+    Json list = Json::Array();
+    for (const GridCell& cell : cells) list.Append(Json::Array({cell.x, cell.y}));
+    return list;
+}
+
+Json BoardState() {
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!board || !board->CurrentLevel()) return {};
+    Json arrows = Json::Array();
+    for (const Ref<Arrow>& arrow : board->GetAllArrows()) arrows.Append(CellsState(arrow->RestingBody()));
+    const LevelData& level = *board->CurrentLevel();
+    return Json::Object({{"width", level.width}, {"height", level.height}, {"arrows", arrows}});
+}
+
 }  // namespace
 
 Json GameState() {
@@ -28,7 +47,7 @@ Json GameState() {
         {"coins", CurrencyController::IsInitialized() ? CurrencyController::Get(CurrencyType::Coins) : Json()},
         {"lives", LivesSystem::IsInitialized() ? LivesSystem::Lives() : Json()},
         {"movesLeft", Json()},
-        {"board", Json()},
+        {"board", BoardState()},
         {"powerUps", Json()},
         {"pages", DisplayedPages()},
         {"panel", Json()},
@@ -39,8 +58,10 @@ std::vector<ReachableControl> Buttons() {
     return ReachableControls();
 }
 
-std::optional<Vec2> CellOnScreen(Vec2Int) {
-    return std::nullopt;
+std::optional<Vec2> CellOnScreen(Vec2Int cell) {
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!board || !board->IsInsideGrid(cell) || !board->mainCamera) return std::nullopt;
+    return Vec2(board->mainCamera->WorldToScreenPoint(board->GetCoordinateConverter()->GridToWorld(cell)));
 }
 
 }  // namespace playtest

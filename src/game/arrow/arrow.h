@@ -27,7 +27,8 @@ public:
                     Color color);
 
     const std::vector<GridCell>& Body() const { return body; }  // as it is now, head first
-    GridCell TailPosition() const { return tailPosition; }      // at creation: its key on the board and in the save
+    const std::vector<GridCell>& RestingBody() const { return originalBodyPositions; }
+    GridCell TailPosition() const { return tailPosition; }  // at creation: its key on the board and in the save
     GridCell GetCurrentDirection() const;
     bool CanMove() const;
     // From the moment the board has counted it as cleared.
