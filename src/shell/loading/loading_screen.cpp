@@ -62,6 +62,7 @@ Routine LoadingScreen::Load(std::string sceneName) {
         co_await FadeCanvas(0, 0);
         co_return;
     }
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     load = started;
     started->allowActivation = false;
     StartRoutine(ShowTips());
