@@ -6,6 +6,12 @@
 #include "game/arrow/arrow.h"
 #include "game/board/grid_manager.h"
 #include "game/level/level_data.h"
+#include "engine/scene/scenes.h"
+#include "game/flow/active_session.h"
+#include "game/flow/game_consts.h"
+#include "game/flow/game_data.h"
+#include "game/flow/gameplay_move.h"
+#include "game/flow/level_controller.h"
 #include "presentation/ui/ui_controller.h"
 
 namespace playtest {
@@ -13,6 +19,16 @@ namespace playtest {
 using namespace Varnholt;
 
 namespace {
+
+Json LevelNumber() {
+    if (!GameData::Data()) return {};
+    return ActiveSession::Current().DisplayLevelIndex() + 1;
+}
+
+Json MovesLeft() {
+    const GameplayMove* moves = Scenes::ActiveName() == GameConsts::SCENE_GAME ? LevelController::GameplayMove() : nullptr;
+    return moves ? Json(moves->CurrentMove()) : Json();
+}
 
 Json DisplayedPages() {
     const Ref<UIController> controller = UIController::Current();
@@ -43,10 +59,10 @@ Json BoardState() {
 
 Json GameState() {
     return Json::Object({
-        {"level", Json()},
+        {"level", LevelNumber()},
         {"coins", CurrencyController::IsInitialized() ? CurrencyController::Get(CurrencyType::Coins) : Json()},
         {"lives", LivesSystem::IsInitialized() ? LivesSystem::Lives() : Json()},
-        {"movesLeft", Json()},
+        {"movesLeft", MovesLeft()},
         {"board", BoardState()},
         {"powerUps", Json()},
         {"pages", DisplayedPages()},

@@ -1,0 +1,149 @@
+// The puzzle from first tap to next level, through the playtest program.
+#include <gmock/gmock.h>
+
+#include "support/fixtures.h"
+#include "support/puzzle.h"
+
+namespace {
+
+using engine::Json;
+using namespace test;
+
+constexpr int kArrows = 7;  // on the fixture's board, which allows 20 seconds
+
+std::vector<std::string> OnFixtureBoard(const TempFolder& data, std::string_view condition = "Star") {
+    const std::string config = fmt::format(R"({{"game": {{"GameConstrain": "{}"}}}})", condition);
+    return {"--levels", FixturePath("levels"), "--config", data.Write("config.json", config)};
+}
+
+size_t ArrowsLeft(const Json& state) {
+    return state["board"]["arrows"].Items().size();
+}
+
+TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
+    const TempFolder data;
+    {
+        PlaytestProcess game(data);
+        const auto startCoins = WaitForLevel(game)["coins"].AsInt();
+        for (int level = 1; level <= 3; ++level) {
+            EXPECT_TRUE(game.HasText(fmt::format("LEVEL {}", level)));
+            SolveBoard(game);
+            EXPECT_TRUE(game.HasText(fmt::format("Level {}", level)));
+            const Json next = TapIntoLevel(game, "Next");
+            EXPECT_EQ(next["level"], level + 1);
+            EXPECT_EQ(next["coins"].AsInt(), startCoins + 20 * level);
+            EXPECT_EQ(next["lives"], 5);
+        }
+        game.Do("quit");
+    }
+    PlaytestProcess game(data);
+    EXPECT_EQ(game.WaitForButton("Play")["scene"], "Menu");
+    EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 4);
+}
+
+TEST(Puzzle, ThreeWrongArrowsFailAndAPaidReviveCarriesOnToTheWin) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data));
+    const auto startCoins = WaitForLevel(game)["coins"].AsInt();
+    ClearArrows(game, 1);
+    TapWrongArrows(game, 2);
+    TapWrongArrows(game, 2);
+    EXPECT_EQ(game.State()["movesLeft"], 1) << "an arrow costs one star at most";
+
+    TapWrongArrows(game, 3);
+    EXPECT_EQ(WaitForPage(game, "UIGameOver")["lives"], 5);
+    game.TapButton("ReviveCoins");
+    const Json revived = WaitForLevel(game);
+    EXPECT_EQ(revived["coins"].AsInt(), startCoins - 100);
+    EXPECT_EQ(revived["movesLeft"], 3);
+    EXPECT_EQ(ArrowsLeft(revived), kArrows - 1);
+    SolveBoard(game);
+}
+
+TEST(Puzzle, GivingUpCostsALifeForAReplayOrTheMenu) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data));
+    WaitForLevel(game);
+    const auto giveUp = [&game] {
+        ClearArrows(game, 1);
+        TapWrongArrows(game, 3);
+        game.TapButton("Close");
+        WaitForPage(game, "UILevelQuitPopUpGameOver");
+    };
+
+    giveUp();
+    const Json replayed = TapIntoLevel(game, "ConfirmReplay");
+    EXPECT_EQ(replayed["lives"], 4);
+    EXPECT_EQ(replayed["movesLeft"], 3);
+    EXPECT_EQ(ArrowsLeft(replayed), kArrows);
+
+    giveUp();
+    game.TapButton("Close");
+    EXPECT_EQ(game.WaitForScene("Menu")["lives"], 3);
+}
+
+TEST(Puzzle, AHalfDoneLevelResumesAfterARestart) {
+    const TempFolder data;
+    Json left;
+    {
+        PlaytestProcess game(data, OnFixtureBoard(data));
+        WaitForLevel(game);
+        TapWrongArrows(game, 1);
+        ClearArrows(game, 3);
+        left = game.State();
+        game.Do("quit");
+    }
+    PlaytestProcess game(data, OnFixtureBoard(data));
+    const Json resumed = WaitForLevel(game);
+    EXPECT_EQ(ArrowsLeft(resumed), kArrows - 3);
+    EXPECT_EQ(resumed["board"], left["board"]);
+    EXPECT_EQ(resumed["movesLeft"], 2);
+    SolveBoard(game);
+}
+
+TEST(Puzzle, UnderMovesEveryArrowCostsOne) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data, "Moves"));
+    EXPECT_EQ(WaitForLevel(game)["movesLeft"], kArrows + 3);
+    TapWrongArrows(game, 5);
+    ClearArrows(game, 5);
+    EXPECT_EQ(ArrowsLeft(WaitForPage(game, "UIGameOver")), 2);
+    EXPECT_TRUE(game.HasText("Out of moves!"));
+    game.TapButton("ReviveCoins");
+    EXPECT_EQ(WaitForLevel(game)["movesLeft"], 3);
+    SolveBoard(game);
+}
+
+struct TimedCase {
+    const char* condition;
+    Json movesAfterOneWrongAndOneCleared;
+};
+
+class TimedPuzzle : public testing::TestWithParam<TimedCase> {};
+
+TEST_P(TimedPuzzle, TheClockStartsAtTheFirstTouchAndFailsTheLevel) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data, GetParam().condition));
+    WaitForLevel(game);
+    game.Do("wait 30");
+    EXPECT_TRUE(game.HasText("00:20"));
+
+    TapWrongArrows(game, 1);
+    ClearArrows(game, 1);
+    game.Do("wait 15");
+    EXPECT_EQ(game.State()["movesLeft"], GetParam().movesAfterOneWrongAndOneCleared);
+    EXPECT_FALSE(ShowsPage(game.State(), "UIGameOver"));
+    WaitForPage(game, "UIGameOver", 5);
+    EXPECT_TRUE(game.HasText("Out of time!"));
+
+    game.TapButton("ReviveCoins");
+    WaitForLevel(game);
+    SolveBoard(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedPuzzle,
+                         testing::Values(TimedCase{"Time", Json()}, TimedCase{"Moves_and_Time", kArrows + 1},
+                                         TimedCase{"Star_and_Time", kArrows + 2}),
+                         [](const auto& info) { return info.param.condition; });
+
+}  // namespace
