@@ -3,21 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "scenes/game/game_scene.h"
 #include "scenes/init/init_scene.h"
-#include "scenes/kit/surfaces.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace Varnholt {
-namespace {
-
-void BuildSky() {
-    kit::Backdrop(kit::RootCanvas("Sky"));
-}
-
-}  // namespace
 
 // GameLoading knows the menu and the game by their places in this list.
 void StartGame() {
     Scenes::Register("Init", BuildInitScene);
-    Scenes::Register("Menu", BuildSky);
+    Scenes::Register("Menu", BuildMenuScene);
     Scenes::Register("Game", BuildGameScene);
     Scenes::Load("Init");
 }

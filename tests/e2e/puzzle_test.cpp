@@ -34,7 +34,7 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
             EXPECT_EQ(next["coins"].AsInt(), startCoins + 20 * level);
             EXPECT_EQ(next["lives"], 5);
         }
-        game.Do("quit");
+        EXPECT_EQ(game.Finish(), 0);
     }
     PlaytestProcess game(data);
     EXPECT_EQ(game.WaitForButton("Play")["scene"], "Menu");
@@ -91,7 +91,7 @@ TEST(Puzzle, AHalfDoneLevelResumesAfterARestart) {
         TapWrongArrows(game, 1);
         ClearArrows(game, 3);
         left = game.State();
-        game.Do("quit");
+        EXPECT_EQ(game.Finish(), 0);
     }
     PlaytestProcess game(data, OnFixtureBoard(data));
     const Json resumed = WaitForLevel(game);

@@ -49,7 +49,8 @@ LevelSave ProgressUpTo(int levelNumber) {
 }
 
 bool CanReachSettings(const Json& state) {
-    return std::ranges::any_of(state["buttons"].Items(), [](const Json& button) { return button["name"] == "Settings"; });
+    return std::ranges::any_of(state["buttons"].Items(),
+                               [](const Json& button) { return button["name"] == "Settings"; });
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include "economy/currency/currency_controller.h"
 #include "economy/lives/lives_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "game/arrow/arrow.h"
 #include "game/board/grid_manager.h"
-#include "game/level/level_data.h"
-#include "engine/scene/scenes.h"
 #include "game/flow/active_session.h"
 #include "game/flow/game_consts.h"
 #include "game/flow/game_data.h"
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
+#include "game/level/level_data.h"
 #include "presentation/ui/ui_controller.h"
 
 namespace playtest {
@@ -26,7 +26,8 @@ Json LevelNumber() {
 }
 
 Json MovesLeft() {
-    const GameplayMove* moves = Scenes::ActiveName() == GameConsts::SCENE_GAME ? LevelController::GameplayMove() : nullptr;
+    const GameplayMove* moves =
+        Scenes::ActiveName() == GameConsts::SCENE_GAME ? LevelController::GameplayMove() : nullptr;
     return moves ? Json(moves->CurrentMove()) : Json();
 }
 

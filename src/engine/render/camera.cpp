@@ -6,6 +6,7 @@
 #include "engine/base/screen.h"
 #include "engine/render/painter.h"
 #include "engine/render/stage.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,10 @@ Ref<Camera> Camera::Main() {
     for (Camera* camera : cameras) {
         if (camera->Object().Tag() == "MainCamera") return camera;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    if (!cameras.empty()) return cameras.front();
+    // While a scene wakes, its components ask before its camera has been enabled.
+    const Ref<Camera> waking = Scenes::FindFirst<Camera>();
+    return waking && waking->Enabled() ? waking : nullptr;
 }
 
 void Camera::SetBackgroundColor(Color color) {

@@ -1,0 +1,10 @@
+// The Menu scene.
+#pragma once
+
+#include "varnholt.h"
+
+namespace Varnholt {
+
+void BuildMenuScene();
+
+}  // namespace Varnholt
