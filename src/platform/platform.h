@@ -11,6 +11,11 @@
 #include "platform/files.h"
 #include "platform/gpu.h"
 #include "platform/http.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/analytics.h"
+#include "platform/services/notifications.h"
+#include "platform/services/permissions.h"
+#include "platform/services/store_listing.h"
 #include "platform/url_opener.h"
 #include "platform/vibrator.h"
 #include "platform/window.h"
@@ -30,6 +35,14 @@ struct Platform {
     std::unique_ptr<Consent> consent = std::make_unique<ConsentNotRequired>();
     std::unique_ptr<AudioOut> audioOut;
     std::unique_ptr<Vibrator> vibrator;
+
+    std::unique_ptr<AdNetwork> adNetwork;
+    std::unique_ptr<FirebaseService> firebase;
+    std::unique_ptr<GameAnalyticsService> gameAnalytics;
+    std::unique_ptr<ReviewService> reviews;
+    std::unique_ptr<UpdateService> updates;
+    std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<Permissions> permissions;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/desktop/absent_services.h"
+#include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/gles_gpu.h"
 #include "platform/desktop/no_vibrator.h"
@@ -44,6 +46,17 @@ DeviceInfo ReadDeviceInfo() {
             .language = LanguageName()};
 }
 
+void AddOutsideServices(Platform& device) {
+    const std::string analyticsPath = device.files->PathOf("analytics.log");
+    device.firebase = std::make_unique<JournalFirebase>(AnalyticsFile(analyticsPath, "Firebase"));
+    device.gameAnalytics = std::make_unique<JournalGameAnalytics>(AnalyticsFile(analyticsPath, "GameAnalytics"));
+    device.adNetwork = std::make_unique<NoAdNetwork>();
+    device.reviews = std::make_unique<NoReviews>();
+    device.updates = std::make_unique<NoUpdates>();
+    device.notifications = std::make_unique<NoNotifications>();
+    device.permissions = std::make_unique<NoPermissions>();
+}
+
 }  // namespace
 
 Platform MakeDesktopPlatform(const DesktopOptions& options) {
@@ -59,6 +72,7 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
     device.urlOpener = std::make_unique<XdgUrlOpener>();
     device.audioOut = std::make_unique<OpenAlAudioOut>();
     device.vibrator = std::make_unique<NoVibrator>();
+    AddOutsideServices(device);
     return device;
 }
 

@@ -5,7 +5,9 @@
 #include "platform/headless/recording_audio_out.h"
 #include "platform/headless/recording_url_opener.h"
 #include "platform/headless/recording_vibrator.h"
+#include "platform/headless/scripted_ad_network.h"
 #include "platform/headless/scripted_http.h"
+#include "platform/headless/scripted_services.h"
 #include "platform/headless/scripted_window.h"
 
 namespace platform {
@@ -21,6 +23,13 @@ Platform MakeHeadlessPlatform(const HeadlessOptions& options) {
     device.urlOpener = std::make_unique<RecordingUrlOpener>();
     device.audioOut = std::make_unique<RecordingAudioOut>();
     device.vibrator = std::make_unique<RecordingVibrator>();
+    device.adNetwork = std::make_unique<ScriptedAdNetwork>();
+    device.firebase = std::make_unique<RecordingFirebase>();
+    device.gameAnalytics = std::make_unique<RecordingGameAnalytics>();
+    device.reviews = std::make_unique<ScriptedReviews>();
+    device.updates = std::make_unique<ScriptedUpdates>();
+    device.notifications = std::make_unique<ScriptedNotifications>();
+    device.permissions = std::make_unique<ScriptedPermissions>();
     return device;
 }
 

@@ -6,10 +6,13 @@
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
 #include "scenes/overlay/transition_cover.h"
+#include "scenes/services/store_prompts.h"
 #include "scenes/services/toast_canvas.h"
 #include "services/ads/ads_settings.h"
+#include "services/internet/internet_checker_service.h"
 #include "services/monetization/monetization.h"
 #include "services/monetization/monetization_sdk_behavior.h"
+#include "services/notifications/notification_manager.h"
 
 namespace Varnholt {
 namespace {
@@ -39,6 +42,10 @@ void AddBootServices(SceneObject& root) {
     root.AddChild("Current Level").AddComponent<GetMirefellLevel>();
     BuildTransitionCover(root);
     BuildToastCanvas(root);
+    AddFromSettings<InternetCheckerService>(root.AddChild("Internet Checker"), "services.internet");
+    Settings::ReadInto("notifications", root.AddChild("Notifications").AddComponent<NotificationManager>()->config);
+    Settings::ReadInto("services.review", *BuildRatingPrompt(root));
+    Settings::ReadInto("services.update", *BuildUpdatePrompts(root));
 }
 
 }  // namespace Varnholt

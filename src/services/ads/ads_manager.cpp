@@ -16,6 +16,7 @@
 #include "services/ads/ads_settings.h"
 #include "services/ads/main_thread_queue.h"
 #include "services/ads/providers/ad_dummy_handler.h"
+#include "services/ads/providers/ad_mob_handler.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
@@ -199,6 +200,7 @@ const AdsSettings* AdsManager::Settings() {
 std::vector<std::unique_ptr<AdProviderHandler>> AdsManager::GetProviders() {
     std::vector<std::unique_ptr<AdProviderHandler>> providers;
     providers.push_back(std::make_unique<AdDummyHandler>());
+    providers.push_back(std::make_unique<AdMobHandler>());
     return providers;
 }
 

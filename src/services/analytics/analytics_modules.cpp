@@ -1,5 +1,8 @@
 #include "services/analytics/analytics_modules.h"
 
+#include "services/analytics/firebase_analytics_module.h"
+#include "services/analytics/game_analytics_module.h"
+
 namespace Varnholt::Framework::Core {
 namespace {
 
@@ -14,6 +17,8 @@ void AnalyticsModules::Init() {
 
 AnalyticsModules::Modules AnalyticsModules::GetAnalyticsModules() {
     Modules modules;
+    modules.push_back(std::make_unique<FirebaseAnalyticsModule>());
+    modules.push_back(std::make_unique<GameAnalyticsModule>());
     return modules;
 }
 

@@ -24,6 +24,14 @@ protected:
     virtual Handlers GetHandlers() = 0;
     virtual void OnInitialized() = 0;
 
+    // A handler for one kind of record, which ignores any other and a missing one.
+    template <class Record>
+    static Handler Reading(void (*handle)(const Record&)) {
+        return [handle](const IAnalyticsEventData* data) {
+            if (const auto* record = dynamic_cast<const Record*>(data)) handle(*record);
+        };
+    }
+
 private:
     void OnEventFired(AnalyticsEventType type, const AnalyticsRecord& analyticsEventData);
 

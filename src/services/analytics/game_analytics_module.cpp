@@ -1,0 +1,81 @@
+#include "services/analytics/game_analytics_module.h"
+
+#include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "services/analytics/analytics_parameters.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+using platform::GameAnalyticsService;
+using AdAction = GameAnalyticsService::AdAction;
+using Flow = GameAnalyticsService::Flow;
+using Progression = GameAnalyticsService::Progression;
+
+GameAnalyticsService& Service() {
+    return *Device().gameAnalytics;
+}
+
+void OnCurrencySource(const AnalyticsCurrencyData& data) {
+    for (const auto& [currency, delta] : data.CurrenciesDelta) {
+        const auto gained = static_cast<float>(delta);
+        if (gained > 0) Service().NewResourceEvent(Flow::Source, EnumName(currency), gained, data.Source, "source");
+    }
+}
+
+void OnCurrencySink(const AnalyticsCurrencyData& data) {
+    for (const auto& [currency, delta] : data.CurrenciesDelta) {
+        const float spent = -static_cast<float>(delta);
+        if (spent > 0) Service().NewResourceEvent(Flow::Sink, EnumName(currency), spent, data.Source, "sink");
+    }
+}
+
+template <AdAction action>
+void OnRewardedVideo(const AnalyticsRVData& data) {
+    Service().NewAdEvent(action, GameAnalyticsService::AdKind::RewardedVideo, EnumName(data.AdProv), data.Source);
+}
+constexpr auto OnRVClicked = OnRewardedVideo<AdAction::Clicked>;
+constexpr auto OnRVShow = OnRewardedVideo<AdAction::Show>;
+constexpr auto OnRVComplete = OnRewardedVideo<AdAction::Loaded>;
+constexpr auto OnRVFailed = OnRewardedVideo<AdAction::FailedShow>;
+
+// Unlike Firebase, this service is told of the fields that have no value.
+template <Progression status>
+void OnLevel(const AnalyticsLevelData& data) {
+    platform::AnalyticsParameters fields;
+    for (const auto& [key, value] : data.LevelDelta) {
+        if (value.IsNull()) {
+            fields.push_back({key, {}});
+        } else {
+            AnalyticsLevelFirebaseConverter::AddSafeParameter(fields, key, value);
+        }
+    }
+    Service().NewProgressionEvent(status, data.Status, fields);
+}
+constexpr auto OnLevelComplete = OnLevel<Progression::Complete>;
+constexpr auto OnLevelFailed = OnLevel<Progression::Fail>;
+constexpr auto OnLevelReplay = OnLevel<Progression::Start>;
+
+}  // namespace
+
+GameAnalyticsModule::GameAnalyticsModule() : BaseAnalyticsModule("GameAnalyticsModule") {
+    Service().Initialize();
+    Init();
+}
+
+BaseAnalyticsModule::Handlers GameAnalyticsModule::GetHandlers() {
+    using enum AnalyticsEventType;
+    return {
+        {CurrencySource, Reading(OnCurrencySource)}, {CurrencySink, Reading(OnCurrencySink)},
+        {RVClicked, Reading(OnRVClicked)},           {RVShow, Reading(OnRVShow)},
+        {RVComplete, Reading(OnRVComplete)},         {RVFailed, Reading(OnRVFailed)},
+        {LevelComplete, Reading(OnLevelComplete)},   {LevelFailed, Reading(OnLevelFailed)},
+        {LevelReplay, Reading(OnLevelReplay)},
+    };
+}
+
+void GameAnalyticsModule::OnInitialized() {
+    Log::Info("[GameAnalytics] Initialized");
+}
+
+}  // namespace Varnholt::Framework::Core
