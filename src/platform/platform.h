@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/audio_out.h"
+#include "platform/billing.h"
 #include "platform/clock.h"
 #include "platform/consent.h"
 #include "platform/device_info.h"
@@ -33,6 +34,7 @@ struct Platform {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<Consent> consent = std::make_unique<ConsentNotRequired>();
+    std::unique_ptr<Billing> billing = std::make_unique<ListPriceBilling>();
     std::unique_ptr<AudioOut> audioOut;
     std::unique_ptr<Vibrator> vibrator;
 

@@ -5,6 +5,7 @@
 #include "core/timers/utc_time_service.h"
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
+#include "payments/purchases/iap_settings.h"
 #include "scenes/overlay/transition_cover.h"
 #include "scenes/services/store_prompts.h"
 #include "scenes/services/toast_canvas.h"
@@ -25,6 +26,7 @@ void AddFromSettings(SceneObject& object, std::string_view section) {
 
 std::shared_ptr<MonetizationSettings> ReadMonetizationSettings() {
     const auto settings = std::make_shared<MonetizationSettings>(Settings::Read<MonetizationSettings>("monetization"));
+    settings->iapSettings = std::make_shared<IAPSettings>(Settings::Read<IAPSettings>("products"));
     settings->adsSettings = std::make_shared<AdsSettings>(Settings::Read<AdsSettings>("ads"));
     return settings;
 }

@@ -1,5 +1,6 @@
 #include "services/monetization/monetization_sdk_behavior.h"
 
+#include "payments/purchases/iap_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/monetization/monetization.h"
 
@@ -8,6 +9,7 @@ namespace Varnholt::Framework::Core {
 void MonetizationSDKBehavior::OnUserConsentReceived() {
     if (!settings) return;
     Monetization::Init(settings);
+    IAPManager::Init(settings.get());
     AdsManager::Init(*settings);
 }
 

@@ -1,0 +1,171 @@
+#include "payments/purchases/iap_manager.h"
+
+#include <map>
+
+#include "core/remote_config/remote_config_controller.h"
+#include "core/save/save_controller.h"
+#include "economy/currency/currency_reward.h"
+#include "engine/base/log.h"
+#include "payments/purchases/iap_settings.h"
+#include "payments/purchases/store_connection.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/monetization/monetization.h"
+
+namespace Varnholt::Framework::Core {
+namespace {
+
+struct State {
+    std::map<ProductKeyType, IAPItem*> productsTypeToProductLink;  // into the settings' list
+    bool isInitialized = false;
+    std::unique_ptr<StoreConnection> connection;
+    std::shared_ptr<IAPSettings> settings;
+    Ref<IAPManager::Save> save;
+};
+Static<State> state;
+
+bool IsReady() {
+    return Monetization::IsActive() && state->isInitialized;
+}
+
+void WarnNotFound(ProductKeyType key) {
+    Log::Warning(
+        "[IAP Manager]: Product of type '{0}' was not found in Monetization Settings. Please ensure it is added to the "
+        "products list.",
+        EnumName(key));
+}
+
+void LoadProducts() {
+    state->productsTypeToProductLink.clear();
+    const auto prices = RemoteConfigController::TryGetConfig<IAPRemoteConfigData>("iaps");
+    for (IAPItem& item : state->settings->StoreItems()) {
+        item.Init();
+        if (prices) item.OverrideDefaultPrice(prices->GetOverride(item.ID()));
+        if (!state->productsTypeToProductLink.emplace(item.ProductKeyType(), &item).second) {
+            Log::Error("[IAP Manager]: Product with the type {0} has duplicates in the list!",
+                       EnumName(item.ProductKeyType()));
+        }
+    }
+}
+
+// The money is gone by now, so the grant is written to disk even if one of its listeners fails.
+void Grant(IAPItem& item) {
+    Guarded([&] { item.OnProductPurchased(); });
+    Guarded([&] { IAPManager::PurchaseCompleted(item.ProductKeyType()); });
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+}
+
+}  // namespace
+
+void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
+    if (state->isInitialized) return Log::Error("[IAP Manager]: Module is already initialized!");
+    if (!monetizationSettings || !monetizationSettings->iapSettings) {
+        return Log::Error("[IAP Manager]: IAPSettings is null!");
+    }
+    state->settings = monetizationSettings->iapSettings;
+    state->save = SaveController::GetSaveObject<Save>("iapGlobalSave");
+    LoadProducts();
+    state->connection = std::make_unique<StoreConnection>();
+    state->connection->Init(state->settings);
+}
+
+bool IAPManager::IsInitialized() {
+    return state->isInitialized;
+}
+
+void IAPManager::SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCallback callback) {
+    if (!callback) return;
+    if (state->isInitialized) return callback();
+    const auto guarded = [callback] { Guarded(callback); };  // one that fails doesn't hold up the others
+    if (owner) {
+        Initialized.Add(owner, guarded);
+    } else {
+        Initialized.Add(guarded);
+    }
+}
+
+void IAPManager::UnloadStatic() {
+    *state = State{.save = state->save};
+    Initialized.Clear();
+    PurchaseCompleted.Clear();
+    PurchaseFailed.Clear();
+}
+
+IAPItem* IAPManager::GetIAPItem(ProductKeyType productKeyType) {
+    const auto found = state->productsTypeToProductLink.find(productKeyType);
+    return found == state->productsTypeToProductLink.end() ? nullptr : found->second;
+}
+
+IAPItem* IAPManager::GetIAPItem(std::string_view productID) {
+    if (productID.empty() || !state->settings) return nullptr;
+    for (IAPItem& item : state->settings->StoreItems()) {
+        if (item.ID() == productID && GetIAPItem(item.ProductKeyType()) == &item) return &item;
+    }
+    return nullptr;
+}
+
+void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
+    const IAPItem* item = GetIAPItem(productKeyType);
+    if (!item) return WarnNotFound(productKeyType);
+}
+
+int IAPManager::GetGoldRewardCount(const RewardsSet* rewardsSet) {
+    if (!rewardsSet) return 0;
+    for (const auto& entry : rewardsSet->Rewards()) {
+        const Core::Reward* reward = entry.get();
+        if (reward && typeid(*reward) == typeid(CurrencyReward)) {
+            return static_cast<const CurrencyReward*>(reward)->GetAmount(CurrencyType::Coins);
+        }
+    }
+    return 0;
+}
+
+std::optional<ProductData> IAPManager::GetProductData(ProductKeyType productKeyType) {
+    if (!IsReady()) return ProductData();
+    std::optional<ProductData> product = state->connection->GetProductData(productKeyType);
+    if (!product) WarnNotFound(productKeyType);
+    return product;
+}
+
+std::string IAPManager::GetProductLocalPriceString(ProductKeyType productKeyType) {
+    if (const auto product = GetProductData(productKeyType)) return product->GetLocalPrice();
+    WarnNotFound(productKeyType);
+    return {};
+}
+
+bool IAPManager::IsSubscribed(ProductKeyType productKeyType) {
+    return IsReady() && state->connection->IsSubscribed(productKeyType);
+}
+
+bool IAPManager::IsPurchased(ProductKeyType productKeyType) {
+    const IAPItem* item = GetIAPItem(productKeyType);
+    return item && state->connection->IsPurchased(item->ID());
+}
+
+bool IAPManager::IsPayableUser() {
+    return state->save && state->save->FirstPurchase;
+}
+
+void IAPManager::RestorePurchases() {
+    if (IsReady()) state->connection->RestorePurchases();
+}
+
+void IAPManager::OnModuleInitialized() {
+    state->isInitialized = true;
+    Guarded([] { Initialized(); });
+    if (Monetization::VerboseLogging()) Log::Info("[IAPManager]: Module is initialized!");
+}
+
+void IAPManager::OnPurchaseCompleted(IAPItem& item) {
+    if (!state->save->FirstPurchase) {
+        AnalyticsController::TrackEvent(AnalyticsEventType::IAPFirstPurchase);
+        state->save->FirstPurchase = true;
+    }
+    Grant(item);
+}
+
+void IAPManager::OnPurchaseFailed(ProductKeyType productKeyType, PurchaseFailureReason failureReason) {
+    PurchaseFailed(productKeyType, failureReason);
+}
+
+}  // namespace Varnholt::Framework::Core

@@ -1,0 +1,73 @@
+// The purchase facade. It holds the product list, sends every purchase to the deposit screen, and grants the product
+// when the deposit module reports it paid.
+#pragma once
+
+#include "core/save/save_object.h"
+#include "engine/base/event.h"
+#include "payments/purchases/product_data.h"
+#include "presentation/values/callbacks.h"
+
+namespace NetWork {
+struct Commodity;
+}
+
+namespace Varnholt::Framework {
+class RewardsSet;
+}
+
+namespace Varnholt::Framework::Core {
+
+class IAPItem;
+class MonetizationSettings;
+enum class PurchaseFailureReason;
+
+class IAPManager {
+public:
+    struct Save final : ISaveObject {
+        bool FirstPurchase = false;
+    };
+
+    using ProductCallback = StaticEvent<ProductKeyType>;
+    using ProductFailCallback = StaticEvent<ProductKeyType, PurchaseFailureReason>;
+
+    static inline StaticEvent<> Initialized;
+    static inline ProductCallback PurchaseCompleted;  // after the grant
+    static inline ProductFailCallback PurchaseFailed;
+
+    // Loads the products. The facade is ready later, once the store connection has answered.
+    static void Init(const MonetizationSettings* monetizationSettings);
+    static bool IsInitialized();
+    // Calls back at once when the facade is ready; otherwise when it becomes so, if the owner is still there.
+    static void SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCallback callback);
+    static void UnloadStatic();
+
+    // Null when the list has no such product, as before Init.
+    static IAPItem* GetIAPItem(ProductKeyType productKeyType);
+    static IAPItem* GetIAPItem(std::string_view productID);
+
+    // Both open the deposit screen.
+    static void BuyProduct(ProductKeyType productKeyType) { CustomBuyProduct(productKeyType); }
+    static void CustomBuyProduct(ProductKeyType productKeyType);
+    // The coins of the set's first currency reward.
+    static int GetGoldRewardCount(const RewardsSet* rewardsSet);
+
+    // A default record until the facade is ready; after that, empty for a product that the store doesn't know.
+    static std::optional<ProductData> GetProductData(ProductKeyType productKeyType);
+    static std::string GetProductLocalPriceString(ProductKeyType productKeyType);
+    static bool IsSubscribed(ProductKeyType productKeyType);
+    static bool IsPurchased(ProductKeyType productKeyType);
+    static bool IsPayableUser();
+    static void RestorePurchases();
+
+    // From the deposit module.
+    static void OnChargeSuccess(const NetWork::Commodity& commodity);
+    static void OnChargeFailed(const NetWork::Commodity& commodity);
+
+    // From the store connection.
+    static void OnModuleInitialized();
+    static void OnPurchaseCompleted(IAPItem& item);
+    static void OnPurchaseFailed(ProductKeyType productKeyType, PurchaseFailureReason failureReason);
+};
+BOOST_DESCRIBE_STRUCT(IAPManager::Save, (), (FirstPurchase))
+
+}  // namespace Varnholt::Framework::Core
