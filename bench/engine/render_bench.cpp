@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "discarding_gpu.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
@@ -13,11 +14,6 @@
 namespace {
 
 using namespace engine;
-
-struct DiscardingGpu : platform::Gpu {
-    void Draw(const platform::DrawList&) override {}
-    platform::Picture ReadPixels() override { return {}; }
-};
 
 template <class T>
 Ref<T> Place(int column, int row) {

@@ -54,7 +54,8 @@ void ComboFeedbackExtension::SpawnComboText() {
     const std::string& word = CoreExtensions::GetRandomItem(comboTexts);
     const Color outline = ColorFromHsv(Random::Value(), kOutlineBrightness, kOutlineBrightness);
     const Vec3 scatter{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0};
-    Launch(word, ViewCenter(camera) + spawnCenterPosition + scatter, ViewScale(camera), outline, kFlight);
+    lastWord.Complete();  // two words in one place can't be read
+    lastWord = Launch(word, ViewCenter(camera) + spawnCenterPosition + scatter, ViewScale(camera), outline, kFlight);
 }
 
 }  // namespace Varnholt

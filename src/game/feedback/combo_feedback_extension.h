@@ -24,6 +24,7 @@ private:
     void SpawnComboText();
 
     double lastActionTime = -999;
+    motion::Tween lastWord;
 };
 
 }  // namespace Varnholt

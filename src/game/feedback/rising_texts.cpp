@@ -43,7 +43,8 @@ void RisingTexts::OnDestroy() {
     }
 }
 
-void RisingTexts::Launch(std::string_view words, Vec3 position, float scale, Color outline, const Flight& flight) {
+motion::Tween RisingTexts::Launch(std::string_view words, Vec3 position, float scale, Color outline,
+                                  const Flight& flight) {
     TextMesh& text = GetPooledText();
     text.SetText(words);
     text.SetColor(Color::White);
@@ -54,7 +55,7 @@ void RisingTexts::Launch(std::string_view words, Vec3 position, float scale, Col
     text.Object().SetLocalScale(scale);
 
     const auto setFontSize = [&text](float size) { text.SetFontSize(size); };
-    motion::Sequence::Create()
+    return motion::Sequence::Create()
         .Append(motion::Move(text.Object(), position + Vec3(0, flight.rise * scale, 0), flight.seconds))
         .Join(motion::Value(0, flight.fontSize, flight.growSeconds, setFontSize).SetEase(motion::Ease::OutBack))
         // The outline fades with the text. It starts slowly, so that the words can be read once they are full size.

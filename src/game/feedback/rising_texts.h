@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/color.h"
+#include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_style.h"
 #include "varnholt.h"
@@ -39,7 +40,7 @@ protected:
     void OnDestroy() override;
 
     // The scale applies to the text and to its rise.
-    void Launch(std::string_view words, Vec3 position, float scale, Color outline, const Flight& flight);
+    motion::Tween Launch(std::string_view words, Vec3 position, float scale, Color outline, const Flight& flight);
     static void PlayOneOf(const std::vector<AudioClip>& sounds);
 
 private:

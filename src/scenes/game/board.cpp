@@ -35,6 +35,19 @@ Ref<Camera> BuildCamera() {
     return camera;
 }
 
+// The sky again, between the board and the top of the HUD: a zoomed board fades out under the title and the stars.
+void BuildHudVeil() {
+    constexpr float kSolidHeight = 270;
+    constexpr float kFadeHeight = 60;
+    constexpr Color kHem = Lerp(kit::kSkyTop, kit::kSkyBottom, 0.14f);  // the sky's own colour that far down
+    SceneObject& canvas = kit::RootCanvas("HUD Veil", -1);
+    kit::Shape(canvas, "Solid", kit::TopBand(kSolidHeight), kit::kSkyTop, 0)->SetBottomColor(kHem);
+
+    kit::Place below = kit::TopBand(kFadeHeight);
+    below.position.y -= kSolidHeight - 2;  // overlaps, so that no seam shows
+    kit::Shape(canvas, "Fade", below, kHem, 0)->SetBottomColor(kHem.WithAlpha(0));
+}
+
 Ref<SceneObject> BuildGridDot(SceneObject* parent) {
     SceneObject& dot = SceneObject::Create("GridDot", parent);
     dot.AddComponent<SpriteRenderer>()->SetSprite(Sprite("board/dot"));
@@ -97,6 +110,7 @@ BoardParts BuildBoard(SceneObject& controller) {
     const Ref<GridManager> board = BuildGrid(controller, camera);
     BuildInput(controller);
     BuildMoveFeedback();
+    BuildHudVeil();
 
     const auto zoom = SceneObject::Create("Zoom").AddComponent<ZoomController>();
     Settings::ReadInto<ZoomSettings>("zoom", *zoom);
