@@ -172,7 +172,7 @@ TEST_F(BoardTest, ARebuiltBoardShowsVacatedCellsAndDrawsTheRestIn) {
     const Arrow& arrow = ArrowAt(kBlocker);
     EXPECT_FALSE(arrow.Object().Find("ArrowHead")->ActiveSelf());
     EXPECT_LT(LineOf(arrow).GetPosition(0).y, 1.5f);
-    Tap(kBlocker, 0.2);
+    Tap(kBlocker, 0.3);
     EXPECT_EQ(Board().GetCompletedArrows(), 0);
     EXPECT_TRUE(arrow.Object().Find("ArrowHead")->ActiveSelf());
     EXPECT_EQ(LineOf(arrow).GetPosition(0), Vec3(4, 3, 0));

@@ -14,7 +14,7 @@ namespace {
 void ShowCount(Ref<Label> label, std::string_view caption, auto count) {
     if (!label) return;
     const GameplayMove* counter = LevelController::GameplayMove();
-    label->SetText(counter && counter->IsInfinite ? "∞" : fmt::format("{}\n{}", caption, count));
+    label->SetText(counter && counter->IsInfinite ? "∞" : fmt::format("{}{}", caption, count));
 }
 
 }  // namespace
@@ -44,13 +44,13 @@ void MoveSystem::SetConstrain(GameConditionType condition) {
 }
 
 void MoveSystem::OnMoveChange(float moveValue) {
-    if (Condition != GameConditionType::Star) return ShowCount(MoveText, "Move", moveValue);
+    if (Condition != GameConditionType::Star) return ShowCount(MoveText, "Move\n", moveValue);
     const auto shown = std::ranges::find_if(Stars, [](const auto& star) { return star && star->ActiveSelf(); });
     if (shown != Stars.end()) (*shown)->SetActive(false);
 }
 
 void MoveSystem::OnMoveAdded(int moveValue) {
-    if (Condition != GameConditionType::Star) return ShowCount(MoveText, "Moves", moveValue);
+    if (Condition != GameConditionType::Star) return ShowCount(MoveText, "Moves\n", moveValue);
     for (int index = 0; index < moveValue && index < std::ssize(Stars); ++index) Stars[index]->SetActive(true);
 }
 
