@@ -29,6 +29,7 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
             EXPECT_TRUE(game.HasText(fmt::format("LEVEL {}", level)));
             SolveBoard(game);
             EXPECT_TRUE(game.HasText(fmt::format("Level {}", level)));
+            EXPECT_EQ(game.State()["level"], level);
             const Json next = TapIntoLevel(game, "Next");
             EXPECT_EQ(next["level"], level + 1);
             EXPECT_EQ(next["coins"].AsInt(), startCoins + 20 * level);

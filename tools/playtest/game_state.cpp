@@ -20,14 +20,18 @@ using namespace Varnholt;
 
 namespace {
 
+bool IsInGameScene() {
+    return Scenes::ActiveName() == GameConsts::SCENE_GAME;
+}
+
 Json LevelNumber() {
     if (!GameData::Data()) return {};
-    return ActiveSession::Current().DisplayLevelIndex() + 1;
+    return (IsInGameScene() ? LevelController::DisplayedLevelIndex() : ActiveSession::Current().DisplayLevelIndex()) +
+           1;
 }
 
 Json MovesLeft() {
-    const GameplayMove* moves =
-        Scenes::ActiveName() == GameConsts::SCENE_GAME ? LevelController::GameplayMove() : nullptr;
+    const GameplayMove* moves = IsInGameScene() ? LevelController::GameplayMove() : nullptr;
     return moves ? Json(moves->CurrentMove()) : Json();
 }
 

@@ -26,6 +26,8 @@ public:
 
 class DevPanelInitModule final : public InitModule {
 public:
+    static constexpr RegisterModuleAttribute Registration{"Dev Panel"};
+
     std::shared_ptr<DevPanelSettings> settings;
 
     std::string_view ModuleName() const override { return "Dev Panel"; }

@@ -42,7 +42,7 @@ struct State {
     bool isGameActivated = false;
     bool isGameFinished = false;
     bool isRevived = false;
-    int levelCompleteCount = 0;
+    int _levelCompleteCount = 0;
 };
 Static<State> state;
 
@@ -97,7 +97,7 @@ bool IsInterstitialDue() {
     if (!Monetization::IsActive()) return false;
     const MonetizationSettings& settings = *Monetization::Settings();
     return settings.IsShowOnLevelComplete() && settings.LevelRequire() < ActiveSession::Current().DisplayLevelIndex() &&
-           state->levelCompleteCount % kWinsPerInterstitial == 0;
+           state->_levelCompleteCount % kWinsPerInterstitial == 0;
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool GameController::IsGameFinished() {
 
 void GameController::GameComplete() {
     if (std::exchange(state->isGameFinished, true)) return;
-    ++state->levelCompleteCount;
+    ++state->_levelCompleteCount;
     LevelController::HandleGameEnd();
     LevelController::OnGameCompleted();
     AudioController::PlaySound(AudioController::AudioClips().win);
@@ -137,7 +137,7 @@ void GameController::GameComplete() {
 void GameController::GameOver(bool allowRevive, float uiDelay) {
     if (std::exchange(state->isGameFinished, true)) return;
     AdsManager::ClearMainThread();
-    state->levelCompleteCount = 0;
+    state->_levelCompleteCount = 0;
     LevelController::InvokeScenario(LevelScenario::LevelFailed);
     AnalyticsController::OnLevelFailed("level_failed", LevelStatus(ActiveSession::Current().DisplayLevelIndex()));
     LevelController::HandleGameEnd();
@@ -193,7 +193,7 @@ void GameController::LoadGameMenuScene() {
 void GameController::Unload(SimpleCallback onUnloaded, bool /*isGameScene*/) {
     SaveController::Save();
     if (!IsInterstitialDue()) return onUnloaded();
-    state->levelCompleteCount = 0;
+    state->_levelCompleteCount = 0;
     AdsManager::ShowInterstitial([onUnloaded](bool) { onUnloaded(); }, "level_complete_Interstitial_ads");
 }
 
@@ -206,11 +206,11 @@ void GameController::SetRemaningMoves() {
 void GameController::CollectNewFeatures() {}
 
 int GameController::LevelCompleteCount() {
-    return state->levelCompleteCount;
+    return state->_levelCompleteCount;
 }
 
 void GameController::SetLevelCompleteCount(int count) {
-    state->levelCompleteCount = count;
+    state->_levelCompleteCount = count;
 }
 
 void GameController::OnCreate() {

@@ -29,6 +29,8 @@ BOOST_DESCRIBE_STRUCT(GameData, (), (reviveExtraSeconds, reviveExtraMoves, reviv
 
 class GameInitModule final : public InitModule {
 public:
+    static constexpr RegisterModuleAttribute Registration{"Game Settings"};
+
     GameData gameData;
 
     std::string_view ModuleName() const override { return "Game Settings"; }

@@ -27,6 +27,7 @@ struct State {
     std::unique_ptr<GameplayTimer> timer;
     std::unique_ptr<GameplayMove> moves;
     bool isLevelLoaded = false;
+    int displayedLevelIndex = 0;
     Ref<IArrowInputHandler> selectedArrow;
     const LevelData* variationToLoad = nullptr;
 };
@@ -76,7 +77,8 @@ void LevelController::Init(const Varnholt::LevelDatabase* levelDatabase, GameCon
     LoadLevel(displayIndex, session.GetLevelIndex(displayIndex), false);
 }
 
-void LevelController::LoadLevel(int /*displayedLevelIndex*/, int levelIndex, bool /*firstStart*/) {
+void LevelController::LoadLevel(int displayedLevelIndex, int levelIndex, bool /*firstStart*/) {
+    state->displayedLevelIndex = displayedLevelIndex;
     const LevelData* level = std::exchange(state->variationToLoad, nullptr);
     if (!level) level = state->database->GetLevel(levelIndex);
     if (!level) {
@@ -138,6 +140,10 @@ GameplayMove* LevelController::GameplayMove() {
 
 bool LevelController::IsLevelLoaded() {
     return state->isLevelLoaded;
+}
+
+int LevelController::DisplayedLevelIndex() {
+    return state->displayedLevelIndex;
 }
 
 const LevelData* LevelController::SpecificVariationToLoad() {

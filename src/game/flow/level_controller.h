@@ -42,6 +42,8 @@ public:
     static Core::GameplayTimer* GameplayTimer();
     static Varnholt::GameplayMove* GameplayMove();
     static bool IsLevelLoaded();
+    // Of the level that was loaded last. The session's own moves on at a win, while this level is still on screen.
+    static int DisplayedLevelIndex();
 
     // Played once, at the next load, in place of the database's entry.
     static const LevelData* SpecificVariationToLoad();

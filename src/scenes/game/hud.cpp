@@ -17,13 +17,12 @@ using namespace kit;
 constexpr float kTopBarY = -108;
 constexpr Color kFrost = Color::Hex(0x70D4FF, 0.6f);
 
-// Between the coin counter and the settings button, which is a little right of the middle.
 Ref<LevelPanel> BuildLevelPanel(SceneObject& parent) {
-    SceneObject& object = Node(parent, "Level", Top({20, kTopBarY}, {420, 88}));
+    SceneObject& object = Node(parent, "Level", Top({0, kTopBarY}, {400, 88}));
     const auto panel = object.AddComponent<LevelPanel>();
-    panel->levelText = Text(object, {}, Sized({300, 88}), kHeadingSize);
-    panel->leftSideIcon = Picture(object, {}, Left({27, 0}, {54, 54}));
-    panel->rightSideIcon = Picture(object, {}, Right({-27, 0}, {54, 54}));
+    panel->levelText = Text(object, {}, Sized({292, 88}), kHeadingSize);
+    panel->leftSideIcon = Picture(object, {}, Left({25, 0}, {50, 50}));
+    panel->rightSideIcon = Picture(object, {}, Right({-25, 0}, {50, 50}));
     panel->rightSideIcon->Object().SetActive(false);
     return panel;
 }
