@@ -6,6 +6,7 @@
 #include "game/flow/active_session.h"
 #include "game/flow/game_consts.h"
 #include "game/flow/game_data.h"
+#include "game/menu/ui_main_menu.h"
 #include "presentation/effects/floating/floating_text_controller.h"
 #include "presentation/effects/particles/particles_controller.h"
 #include "presentation/ui/overlay.h"
@@ -41,6 +42,7 @@ void MenuController::OnCreate() {
     GetComponent<ParticlesController>()->Init();
     GetComponent<FloatingTextController>()->Init();
     uiController->InitPages();
+    UIController::ShowPage<UIMainMenu>();
 }
 
 }  // namespace Varnholt

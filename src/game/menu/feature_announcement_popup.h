@@ -21,7 +21,7 @@ struct FeatureAnnouncementPopupData {
     std::string description;
 };
 
-class FeatureAnnouncementPopup final : public UIPage, public IPopupWindow {
+class FeatureAnnouncementPopup final : public UIPage, public IPopupWindow, public IPausePopup {
 public:
     Ref<SceneObject> safeAreaTransform;
     Ref<Label> titleText;

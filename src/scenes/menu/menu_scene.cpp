@@ -1,4 +1,3 @@
-// The counters and a button that starts the next level.
 #include "scenes/menu/menu_scene.h"
 
 #include "engine/render/camera.h"
@@ -6,26 +5,54 @@
 #include "presentation/effects/particles/particles_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "scenes/economy/add_lives_panel.h"
-#include "scenes/economy/counters.h"
+#include "scenes/economy/claim_popup.h"
+#include "scenes/economy/reward_flights.h"
 #include "scenes/floating_text/floating_text.h"
-#include "scenes/kit/controls.h"
+#include "scenes/menu/home_screen.h"
+#include "scenes/menu/no_ads_page.h"
+#include "scenes/menu/theme_panel.h"
+#include "scenes/menu/variation_popup.h"
 #include "scenes/overlay/overlay_panel.h"
+#include "scenes/panels/panel_frame.h"
+#include "scenes/panels/settings_panel.h"
 
 namespace Varnholt {
+namespace {
 
-using namespace kit;
+void BuildCamera() {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.SetPosition({0, 0, -10});
+    camera.AddComponent<Camera>()->SetBackgroundGradient(kit::kSkyTop, kit::kSkyBottom);
+}
+
+// Each feature adds its panel, and its tile to one of the home screen's columns.
+void BuildPanels(SceneObject& panels, HomeScreen& home) {
+    BuildMenuSettingsPanel(panels, home.settingsButton);
+    BuildThemePanel(panels, *home.leftTiles);
+    BuildVariationPopup(panels, *home.leftTiles);
+}
+
+void BuildPages(SceneObject& canvas) {
+    BuildNoAdsPage(canvas);
+    BuildAddLivesPanel(canvas);
+    BuildClaimPopup(canvas);
+    BuildOverlayPanel(canvas);
+}
+
+}  // namespace
 
 void BuildMenuScene() {
-    SceneObject::Create("Main Camera").AddComponent<Camera>()->SetBackgroundGradient(kSkyTop, kSkyBottom);
+    BuildCamera();
 
-    SceneObject& canvas = RootCanvas("UI");
+    SceneObject& canvas = kit::RootCanvas("UI");
     const auto uiController = canvas.AddComponent<UIController>();
-    BuildCoinCounter(canvas);
-    BuildLivesIndicator(canvas);
-    TextButton(canvas, "Play", "Play", Sized(kButtonSize)).button->onClick.Add(MenuController::OnPlayButtonClicked);
-    BuildAddLivesPanel(canvas);
-    BuildOverlayPanel(canvas);
+    HomeScreen home = BuildHomeScreen(canvas);
+    BuildPanelHost(canvas, [&home](SceneObject& panels) { BuildPanels(panels, home); });
+    BuildPages(canvas);
+    BuildRewardFlights(canvas, home.flightTargets);
 
+    // Last, because it shows the home screen as it wakes.
     SceneObject& services = SceneObject::Create("Menu Controller");
     services.AddComponent<ParticlesController>();
     BuildFloatingText(services);

@@ -1,4 +1,4 @@
-// The Menu scene.
+// The Menu scene: the home screen, and everything that opens over it.
 #pragma once
 
 #include "varnholt.h"

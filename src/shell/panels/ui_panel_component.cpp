@@ -24,6 +24,7 @@ void UIPanelComponent::Show(bool on, bool /*isEnableInteractable*/) {
     CurrentUIBaseController->ShowPanel(on);
     if (on) {
         CurrentUIBaseController->Enable();
+        OnPanelShown(*this);
     } else {
         OnPanelClosed(*this);
     }

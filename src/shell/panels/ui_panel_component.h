@@ -18,6 +18,7 @@ class UIPanelComponent : public Component {
 public:
     // How a panel outside the manager's tree makes itself known after a scene load.
     static inline StaticEvent<UIPanelComponent&> OnSendComponent;
+    Event<UIPanelComponent&> OnPanelShown;
     Event<UIPanelComponent&> OnPanelClosed;
 
     Panel panelType = Panel::HOME;

@@ -18,7 +18,7 @@ public:
     bool IsGroupActive() const;
 };
 
-class UISettings final : public UIPage, public IPopupWindow {
+class UISettings final : public UIPage, public IPopupWindow, public IPausePopup {
 public:
     Ref<Image> backgroundImage;  // its alpha is how far the screen is dimmed
     Ref<SceneObject> panelRectTransform;
