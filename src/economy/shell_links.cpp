@@ -1,15 +1,35 @@
 #include "economy/shell_links.h"
 
+#include "presentation/ui/ui_controller.h"
+#include "shell/offers/ui_iap_offer.h"
+#include "shell/panels/ui_panel_component.h"
+#include "shell/panels/ui_panel_manager.h"
+
 namespace Varnholt::Framework::ShellLinks {
 
 void OpenStore() {}
 void HideStore() {}
-void HideNoAdsOffer() {}
 
-Action BeginRewardCollection() {
-    return [] {};
+void HideNoAdsOffer() {
+    if (UIController::Current() && UIController::IsDisplayed<UINoAdsPopUp>()) UIController::HidePage<UINoAdsPopUp>();
 }
 
-void SetRewardFlowPlaying(bool) {}
+Action BeginRewardCollection() {
+    const Ref<UIPanelManager> manager = UIPanelManager::Instance();
+    if (!manager) return [] {};
+
+    UIPanelManager::SetHasRewardCollection(true);
+    // The last active panel may have been closed long ago, and must not come back then.
+    const Ref<UIPanelComponent> open = manager->IsPanelOpened() ? manager->m_LastActivePanel : nullptr;
+    if (open) open->Hide();
+    return [manager, open] {
+        UIPanelManager::SetHasRewardCollection(false);
+        if (open && manager->IsPanelOpened() && manager->m_LastActivePanel == open) open->Show();
+    };
+}
+
+void SetRewardFlowPlaying(bool isPlaying) {
+    UIPanelManager::SetIsRewardFlowAnimation(isPlaying);
+}
 
 }  // namespace Varnholt::Framework::ShellLinks

@@ -13,6 +13,7 @@
 #include "game/flow/level_controller.h"
 #include "game/level/level_data.h"
 #include "presentation/ui/ui_controller.h"
+#include "shell/panels/ui_panel_manager.h"
 
 namespace playtest {
 
@@ -60,6 +61,11 @@ Json BoardState() {
     return Json::Object({{"width", level.width}, {"height", level.height}, {"arrows", arrows}});
 }
 
+Json OpenPanel() {
+    const Ref<UIPanelManager> manager = UIPanelManager::Instance();
+    return manager && manager->IsPanelOpened() ? EnumName(manager->CurrentPanel()) : Json();
+}
+
 }  // namespace
 
 Json GameState() {
@@ -71,7 +77,7 @@ Json GameState() {
         {"board", BoardState()},
         {"powerUps", Json()},
         {"pages", DisplayedPages()},
-        {"panel", Json()},
+        {"panel", OpenPanel()},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "game/input/clickable_object.h"
 #include "game/input/input_controller.h"
 #include "presentation/ui/ui_controller.h"
+#include "shell/panels/ui_panel_manager.h"
 
 namespace Varnholt {
 namespace {
@@ -18,6 +19,8 @@ struct State {
 Static<State> state;
 
 bool TakesInput() {
+    const Ref<UIPanelManager> panels = UIPanelManager::Instance();
+    if (panels && panels->IsPanelOpened()) return false;
     return state->isActive && UIController::Current() && !UIController::IsPopupOpened();
 }
 

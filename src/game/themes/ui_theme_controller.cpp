@@ -44,12 +44,9 @@ void UIThemeController::Confirm() {
 
 Ref<Button> UIThemeController::ButtonOf(ArrowColorMode mode) const {
     switch (mode) {
-        case ArrowColorMode::Colors:
-            return m_View->ColorsArrowButton;
-        case ArrowColorMode::White:
-            return m_View->WhiteArrowButton;
-        case ArrowColorMode::Black:
-            return m_View->BlackArrowButton;
+        case ArrowColorMode::Colors: return m_View->ColorsArrowButton;
+        case ArrowColorMode::White: return m_View->WhiteArrowButton;
+        case ArrowColorMode::Black: return m_View->BlackArrowButton;
     }
     return {};
 }

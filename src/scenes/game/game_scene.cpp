@@ -11,6 +11,7 @@
 #include "scenes/economy/add_lives_panel.h"
 #include "scenes/economy/claim_popup.h"
 #include "scenes/floating_text/floating_text.h"
+#include "scenes/game/announcement_page.h"
 #include "scenes/game/board.h"
 #include "scenes/game/complete_page.h"
 #include "scenes/game/developer_tools.h"
@@ -20,6 +21,8 @@
 #include "scenes/game/tutorial_overlay.h"
 #include "scenes/kit/layout.h"
 #include "scenes/overlay/overlay_panel.h"
+#include "scenes/panels/panel_frame.h"
+#include "scenes/panels/settings_panel.h"
 
 namespace Varnholt {
 namespace {
@@ -27,6 +30,8 @@ namespace {
 void BuildPages(SceneObject& canvas, GameConditionType condition) {
     BuildCompletePage(canvas);
     BuildFailurePage(canvas, condition);
+    BuildPanelHost(canvas, BuildLevelSettingsPanel);
+    BuildAnnouncementPage(canvas);
     BuildQuitPages(canvas);
     BuildAddLivesPanel(canvas);
     BuildClaimPopup(canvas);

@@ -3,6 +3,7 @@
 
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/menu/level_buttons.h"
 #include "game/screens/level_panel.h"
 #include "game/screens/timer_visualiser.h"
 #include "scenes/economy/counters.h"
@@ -63,7 +64,9 @@ HudParts BuildHud(SceneObject& canvas) {
     page->safeAreaRectTransform = safeArea;
     page->coinsPanel = BuildCoinCounter(safeArea);
     page->levelPanel = BuildLevelPanel(safeArea);
-    RoundButton(safeArea, "Settings", "icons/menu", TopRight({-108, kTopBarY}, {108, 108}));
+    const ButtonParts settings =
+        RoundButton(safeArea, "Settings", "icons/menu", TopRight({-108, kTopBarY}, {108, 108}));
+    settings.Object().AddComponent<SettingButton>();
     page->gameplayTimer = BuildCountdown(safeArea);
     BuildMessageBox(page->messageBox, safeArea);
     ExplainAnEmptyBoard(*page);

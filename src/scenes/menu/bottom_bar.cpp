@@ -12,7 +12,7 @@ using namespace kit;
 
 constexpr float kBarHeight = 200;
 constexpr float kTabWidth = 340;
-constexpr float kBelowScreen = 160;     // the bar goes on through a device's unsafe strip
+constexpr float kBelowScreen = 160;    // the bar goes on through a device's unsafe strip
 constexpr float kSkinsTabSeconds = 1;  // about as long as its toast is read
 
 Ref<AnimatedButton> BuildTab(SceneObject& bar, std::string name, std::string_view art, float x) {
@@ -41,8 +41,8 @@ void KeepHomeSelected(MenuManager& manager) {
     const auto selectHome = [home = manager.homeButton] {
         if (AnimatedButton::activeButton != home) home->InvokeAnimation();
     };
-    manager.profileButton->OnClickEvent.Add(&manager,
-                                            [&manager, selectHome] { manager.CallAfter(kSkinsTabSeconds, selectHome); });
+    manager.profileButton->OnClickEvent.Add(
+        &manager, [&manager, selectHome] { manager.CallAfter(kSkinsTabSeconds, selectHome); });
     UIController::PageClosed.Add(&manager, [selectHome](UIPage&, std::type_index) { selectHome(); });
 }
 

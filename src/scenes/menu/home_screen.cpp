@@ -21,7 +21,7 @@ constexpr float kSlideStagger = 0.05f;  // seconds
 
 SceneObject& BuildTileColumn(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& column = Column(parent, std::move(name), place, kTileGap);
-    column.GetComponent<LayoutGroup>()->SetAlignment(ChildAlignment::UpperCenter);
+    column.GetComponent<LayoutGroup>()->SetAlignment(ChildAlignment::Top);
     return column;
 }
 

@@ -18,15 +18,15 @@ constexpr Vec2 kNodeSize{160, 172};
 constexpr float kCurrentStopScale = 1.2f;
 
 void AddTrack(SceneObject& map, Vec2 from, Vec2 to) {
-    const Place place{{0.5f, from.y}, {0.5f, to.y}, {(from.x + to.x) / 2, 0},
-                      {std::abs(to.x - from.x) + kTrackWidth, kTrackWidth}};
+    const Place place{
+        {0.5f, from.y}, {0.5f, to.y}, {(from.x + to.x) / 2, 0}, {std::abs(to.x - from.x) + kTrackWidth, kTrackWidth}};
     Shape(map, "Track", place, kTrack);
 }
 
 // Sideways out of each node, then up into the next.
 void BuildTrack(SceneObject& map) {
     Vec2 from = kStops[0];
-    for (const Vec2 to : std::span(kStops).subspan(1)) {
+    for (const Vec2& to : std::span(kStops).subspan(1)) {
         const Vec2 corner{to.x, from.y};
         AddTrack(map, from, corner);
         AddTrack(map, corner, to);
@@ -64,7 +64,7 @@ Ref<StaticMapPanel> BuildLevelMap(SceneObject& parent, const Place& place) {
     BuildTrack(map);
 
     const auto panel = map.AddComponent<StaticMapPanel>();
-    for (const Vec2 at : kStops) {
+    for (const Vec2& at : kStops) {
         SceneObject& stop = Node(map, "Stop", At({0.5f, at.y}, {at.x, 0}, {}));
         if (panel->mapElementPositions.empty()) {
             stop.SetLocalScale(kCurrentStopScale);

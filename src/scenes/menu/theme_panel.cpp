@@ -35,8 +35,9 @@ Color ColorUnder(ArrowColorMode theme, Color own) {
 void DrawSample(SceneObject& board, ArrowColorMode theme) {
     for (const SampleArrow& arrow : kSampleArrows) {
         const Color color = ColorUnder(theme, arrow.color);
-        for (const Vec2 end : {arrow.tail, arrow.head}) {
-            Shape(board, "Line", Center((end + arrow.corner) / 2.f, glm::abs(end - arrow.corner) + kLineWidth), color);
+        for (const Vec2& end : {arrow.tail, arrow.head}) {
+            const Vec2 span{std::abs(end.x - arrow.corner.x), std::abs(end.y - arrow.corner.y)};
+            Shape(board, "Line", Center((end + arrow.corner) / 2.f, span + kLineWidth), color);
         }
         const auto head = Picture(board, "menu/arrow_head", Center(arrow.head, {46, 46}), color);
         head->Object().SetLocalEulerAngles({0, 0, arrow.headDegrees});

@@ -42,7 +42,7 @@ void BuildVariationPopup(SceneObject& parent, SceneObject& tiles) {
     card.AddComponent<ShowWhenEnabled>();
     Title(card, "Pick a board");
     const auto list = ScrollList(card, "List", Fill(50, 190, 50, 24), 30);
-    list->content->GetComponent<LayoutGroup>()->SetAlignment(ChildAlignment::UpperLeft);
+    list->content->GetComponent<LayoutGroup>()->SetAlignment(ChildAlignment::TopLeft);
 
     const auto popup = host.AddComponent<LevelVariationPopup>();
     popup->popupPanel = panel;

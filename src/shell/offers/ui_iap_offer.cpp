@@ -23,7 +23,7 @@ constexpr float kPopOut = 0.4f;
 
 void UIIAPOffer::Init() {
     backFade = UIFadeAnimation(*this);
-    UIExtensions::AddEvent(*backgroundImage, PointerEventType::PointerClick,
+    UIExtensions::AddEvent(*backgroundImage, PointerEventType::Click,
                            [this](const PointerEvent& event) { OnBackgroundClicked(event); });
     smallCloseButton->onClick.Add(this, &UIIAPOffer::OnCloseButtonClicked);
 

@@ -40,12 +40,9 @@ void UIBaseController::CloseCurrentPanel() {
 bool UIBaseController::CanShow() {
     if (!IsShow() || !IsOfferScreen) return false;
     switch (OpenMode) {
-        case PanelOpenMode::Always:
-            return true;
-        case PanelOpenMode::DailyLimited:
-            return UIPanelOfferSystem::CanOpenToday(MaxOpenPerDay);
-        case PanelOpenMode::TimeGated:
-            return UIPanelOfferSystem::CanOpenByTime(MinGapMinutes);
+        case PanelOpenMode::Always: return true;
+        case PanelOpenMode::DailyLimited: return UIPanelOfferSystem::CanOpenToday(MaxOpenPerDay);
+        case PanelOpenMode::TimeGated: return UIPanelOfferSystem::CanOpenByTime(MinGapMinutes);
     }
     return false;
 }

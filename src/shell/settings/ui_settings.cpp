@@ -26,7 +26,7 @@ bool SettingsElementsGroup::IsGroupActive() const {
 
 void UISettings::Init() {
     closeButton->onClick.Add(this, &UISettings::OnCloseButtonClicked);
-    UIExtensions::AddEvent(*backgroundImage, PointerEventType::PointerDown,
+    UIExtensions::AddEvent(*backgroundImage, PointerEventType::Down,
                            [this](const PointerEvent& event) { OnBackgroundClicked(event); });
     fadeIntensity = backgroundImage->Alpha();
 }
