@@ -102,6 +102,30 @@ TEST(Puzzle, AHalfDoneLevelResumesAfterARestart) {
     SolveBoard(game);
 }
 
+TEST(Puzzle, TheSettingsStopTheClockAndLeavingThroughThemKeepsTheBoard) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data, "Star_and_Time"));
+    WaitForLevel(game);
+    ClearArrows(game, 2);
+    game.TapButton("Settings");
+    game.Do("wait 30");
+    game.TapButton("Menu");
+    WaitForPage(game, "UILevelQuitPopUp");
+    game.TapButton("Close");
+    game.TapButton("Menu");
+    game.TapButton("ConfirmQuit");
+    EXPECT_EQ(game.WaitForButton("Play")["lives"], 4);
+    EXPECT_EQ(ArrowsLeft(TapIntoLevel(game, "Play")), kArrows - 2);
+
+    ClearArrows(game, 1);
+    game.TapButton("Settings");
+    game.Do("wait 30");
+    game.TapButton("Close");
+    game.Do("wait 15");
+    EXPECT_FALSE(ShowsPage(game.State(), "UIGameOver"));
+    WaitForPage(game, "UIGameOver", 6);
+}
+
 TEST(Puzzle, UnderMovesEveryArrowCostsOne) {
     const TempFolder data;
     PlaytestProcess game(data, OnFixtureBoard(data, "Moves"));
