@@ -11,6 +11,7 @@
 #include "engine/ui/screen_query.h"
 #include "presentation/ui/ui_controller.h"
 #include "scenes/economy/reward_offers.h"
+#include "economy/claim/double_reward.h"
 #include "scenes/kit/controls.h"
 
 namespace Varnholt {
@@ -185,6 +186,18 @@ TEST(Claim, DoublingLeavesTheAuthoredRowsAlone) {
         EXPECT_EQ(LivesSystem::Lives(), 5 + grants * 2);
         EXPECT_EQ(LivesSystem::Status().InfiniteModeTime().TotalMinutes(), grants * 30);
     }
+}
+
+TEST(Claim, AWatchedVideoRunsTheDoubleButtonsEventAndThenItsAction) {
+    EconomyApp app;
+    std::string calls;
+    app.BuildScreen(true, [&](SceneObject& canvas) {
+        const auto offer = kit::BareButton(canvas, "Double", kit::Sized(kit::kButtonSize)).Object().AddComponent<DoubleReward>();
+        offer->OnActionAdComplete = [&] { calls += "action"; };
+        offer->OnAdsComplete.Add([&] { calls += "event, "; });
+    });
+    app.TapButton("Double");
+    EXPECT_EQ(calls, "event, action");
 }
 
 TEST(Claim, PreviewsAreSortedStablyAndShrinkWhenCrowded) {
