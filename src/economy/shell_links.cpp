@@ -32,4 +32,9 @@ void SetRewardFlowPlaying(bool isPlaying) {
     UIPanelManager::SetIsRewardFlowAnimation(isPlaying);
 }
 
+void AbandonRewardFlow() {
+    UIPanelManager::SetIsRewardFlowAnimation(false);
+    UIPanelManager::SetHasRewardCollection(false);
+}
+
 }  // namespace Varnholt::Framework::ShellLinks

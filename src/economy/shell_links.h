@@ -14,5 +14,7 @@ void HideNoAdsOffer();
 // Puts the open panel away and holds the queued ones back. Returns the call that undoes both.
 Action BeginRewardCollection();
 void SetRewardFlowPlaying(bool isPlaying);
+// For a scene that ends mid-flight: the flags outlive it, and would hold the next one's panels back for good.
+void AbandonRewardFlow();
 
 }  // namespace Varnholt::Framework::ShellLinks

@@ -5,6 +5,7 @@
 #include "economy/flow/currency_flow.h"
 #include "economy/shell_links.h"
 #include "engine/base/log.h"
+#include "shell/loading/scene_loader.h"
 #include "shell/transition/scene_transition_manager.h"
 
 namespace Varnholt::Framework {
@@ -37,12 +38,12 @@ RewardTransform* RewardFlowController::GetPreparedTransform(FlowReward reward) {
 void RewardFlowController::OnStart() {
     if (!RewardFlowQueue::HasRewards()) return;
     SceneTransitionManager::AfterLoad.Add(this, &RewardFlowController::PlayAnim);
+    SceneLoader::AfterLoad.Add(this, &RewardFlowController::PlayAnim);
 }
 
 void RewardFlowController::OnDestroy() {
     RewardFlowQueue::Clear();
-    // The flag outlives the scene, and would hold back the next one's panels for good.
-    if (runningPlaybacks > 0) ShellLinks::SetRewardFlowPlaying(false);
+    if (runningPlaybacks > 0) ShellLinks::AbandonRewardFlow();
 }
 
 Routine RewardFlowController::PlayQueue() {
