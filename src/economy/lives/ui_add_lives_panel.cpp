@@ -13,6 +13,7 @@
 #include "presentation/tween/cases/rect_transform_tween_cases.h"
 #include "presentation/tween/tween_extensions.h"
 #include "presentation/ui/ui_controller.h"
+#include "services/notifications/notification_manager.h"
 #include "services/ads/ads_manager.h"
 
 namespace Varnholt::Framework {
@@ -90,6 +91,7 @@ void UIAddLivesPanel::OnStatusChanged(const LivesStatus& status) {
     fullSceneObject->SetActive(!status.NewLifeTimerEnabled());
     if (!status.NewLifeTimerEnabled()) return;
     timeText->SetText(LivesSystem::GetFormatedTime(status.NewLifeTime()));
+    if (const auto notifications = NotificationManager::Instance()) notifications->Trigger("Health");
 }
 
 void UIAddLivesPanel::OnCoinsButtonClicked() {
