@@ -1,4 +1,5 @@
 // Rewards sets, the holders that offer them, and the claim popup.
+#include "economy/claim/double_reward.h"
 #include "economy/claim/reward_handle.h"
 #include "economy/claim/ui_rewards_confirmation.h"
 #include "economy/currency/currency_reward.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/screen_query.h"
 #include "presentation/ui/ui_controller.h"
 #include "scenes/economy/reward_offers.h"
-#include "economy/claim/double_reward.h"
 #include "scenes/kit/controls.h"
 
 namespace Varnholt {
@@ -192,7 +192,8 @@ TEST(Claim, AWatchedVideoRunsTheDoubleButtonsEventAndThenItsAction) {
     EconomyApp app;
     std::string calls;
     app.BuildScreen(true, [&](SceneObject& canvas) {
-        const auto offer = kit::BareButton(canvas, "Double", kit::Sized(kit::kButtonSize)).Object().AddComponent<DoubleReward>();
+        const auto offer =
+            kit::BareButton(canvas, "Double", kit::Sized(kit::kButtonSize)).Object().AddComponent<DoubleReward>();
         offer->OnActionAdComplete = [&] { calls += "action"; };
         offer->OnAdsComplete.Add([&] { calls += "event, "; });
     });

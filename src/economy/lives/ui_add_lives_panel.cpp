@@ -13,8 +13,8 @@
 #include "presentation/tween/cases/rect_transform_tween_cases.h"
 #include "presentation/tween/tween_extensions.h"
 #include "presentation/ui/ui_controller.h"
-#include "services/notifications/notification_manager.h"
 #include "services/ads/ads_manager.h"
+#include "services/notifications/notification_manager.h"
 
 namespace Varnholt::Framework {
 namespace {

@@ -37,6 +37,7 @@ Ref<UIRewardsConfirmation> BuildClaimPopup(SceneObject& canvas) {
     canvas.GetOrAddComponent<RewardHandle>();
     const auto page = Page<UIRewardsConfirmation>(canvas, "UIRewardsConfirmation", kSortingOrder);
     page->backgroundImage = Dimmer(page->Object());
+    page->backgroundImage->SetAlpha(1);  // it opens over other popups, whose texts would show through
     SceneObject& sheet = page->backgroundImage->Object();
     sheet.SetName("Claim");
     sheet.AddComponent<Button>();  // makes it a control; the page listens for the release itself

@@ -33,6 +33,7 @@ Ref<CurrencyUIPanelSimple> BuildCoinCounter(SceneObject& parent, const Place& pl
     counter->text = parts.label;
     counter->icon = parts.icon;
     if (opensStore) {
+        counter->Object().SetOffsetMax(counter->Object().OffsetMax() + Vec2(kPlusSize, 0));
         counter->addButton = AddPlus(counter->Object(), "AddCoins");
         MakeRoomForPlus(parts.label->Object());
     }

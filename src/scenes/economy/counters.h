@@ -9,9 +9,9 @@ namespace Varnholt {
 
 // The same on every screen, so that the counters stay put from one to the next.
 inline const kit::Place kCoinCounterPlace = kit::TopLeft({195, -108}, {270, 88});
-inline const kit::Place kLivesIndicatorPlace = kit::TopLeft({545, -108}, {350, 88});
+inline const kit::Place kLivesIndicatorPlace = kit::TopLeft({604, -108}, {350, 88});
 
-// With `opensStore` it carries a small plus, and a tap on it (the button "AddCoins") opens the store.
+// With `opensStore` it grows to the right by a small plus, and a tap on it (the button "AddCoins") opens the store.
 Ref<CurrencyUIPanelSimple> BuildCoinCounter(SceneObject& parent, const kit::Place& place = kCoinCounterPlace,
                                             bool opensStore = false);
 // Its button is "AddLives".

@@ -8,7 +8,7 @@ namespace Varnholt {
 // Each pulses as icons land on it, and must rest at a scale of 1. A reward whose target is empty doesn't fly.
 struct RewardFlightTargets {
     Ref<SceneObject> coins;     // the counter's icon
-    Ref<SceneObject> lives;     // the indicator
+    Ref<SceneObject> lives;     // the indicator's heart
     Ref<SceneObject> powerUps;  // the play button
     Ref<SceneObject> piggy;     // the piggy bank's button
 };

@@ -38,7 +38,7 @@ SceneObject& BuildTopBar(UIMainMenu& page, HomeScreen& home) {
     SceneObject& bar = Node(*page.safeAreaRectTransform, "Top Bar");
     page.coinsPanel = BuildCoinCounter(bar, kCoinCounterPlace, true);
     home.flightTargets.coins = page.coinsPanel->icon->Object();
-    home.flightTargets.lives = BuildLivesIndicator(bar)->Object();
+    home.flightTargets.lives = BuildLivesIndicator(bar)->livesCountText->Object().Parent();
     home.settingsButton = RoundButton(bar, "Settings", "icons/menu", TopRight({-108, -108}, {108, 108}));
     return bar;
 }

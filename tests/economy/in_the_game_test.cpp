@@ -1,0 +1,69 @@
+// The economy among the real menu's panels and the real game's pages.
+#include <gtest/gtest.h>
+
+#include "economy/claim/reward_base_handle.h"
+#include "economy/lives/lives_system.h"
+#include "engine/scene/scenes.h"
+#include "shell/panels/ui_panel_component.h"
+#include "shell/panels/ui_panel_manager.h"
+#include "support/player.h"
+
+namespace Varnholt {
+namespace {
+
+class InTheMenu : public testing::Test {
+protected:
+    InTheMenu() {
+        app.WaitForButton("Play");
+        app.Wait(2);
+    }
+
+    void ClaimCoins() {
+        RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, 5}, false);
+        app.TapButton("Claim");
+    }
+
+    test::GameApp app{{.settings = R"({"startup": {"loading": {"_levelRequired": 0}}})"}};
+};
+
+TEST_F(InTheMenu, AClaimBringsBackOnlyAPanelThatWasOpen) {
+    app.TapButton("Settings");
+    app.Wait(1);
+    const Ref<UIPanelComponent> panel = UIPanelManager::Instance()->m_LastActivePanel;
+    ClaimCoins();
+    EXPECT_FALSE(panel->IsOn());
+    EXPECT_TRUE(UIPanelManager::HasRewardCollection());
+    app.Wait(3);
+    EXPECT_TRUE(panel->IsOn());
+
+    app.TapButton("Close");
+    ClaimCoins();
+    app.Wait(3);
+    EXPECT_FALSE(panel->IsOn());
+    EXPECT_FALSE(UIPanelManager::HasRewardCollection());
+}
+
+TEST_F(InTheMenu, NoFlagIsLeftByAnInterruptedFlightNorByAClaimInTheGameScene) {
+    ClaimCoins();
+    ASSERT_TRUE(UIPanelManager::IsRewardFlowAnimation());
+    Scenes::Load("Game");
+    app.Wait(2);
+    EXPECT_FALSE(UIPanelManager::IsRewardFlowAnimation());
+    EXPECT_FALSE(UIPanelManager::HasRewardCollection());
+
+    ClaimCoins();
+    EXPECT_FALSE(UIPanelManager::HasRewardCollection());
+}
+
+TEST_F(InTheMenu, PlayWithoutALifeOffersARefill) {
+    LivesSystem::TakeLife(5);
+    app.TapButton("Play");
+    app.TapButton("RefillLives");
+    const Json state = app.WaitForScene("Game");
+    EXPECT_EQ(state["lives"], 5);
+    EXPECT_EQ(state["coins"], 50);
+}
+
+}  // namespace
+
+}  // namespace Varnholt
