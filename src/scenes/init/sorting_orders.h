@@ -5,8 +5,8 @@
 
 namespace Varnholt {
 
-inline constexpr int kTransitionOrder = 29990;
 inline constexpr int kStorePromptOrder = 29000;
+inline constexpr int kTransitionOrder = 29990;
 inline constexpr int kLoadingScreenOrder = 30000;
 inline constexpr int kToastOrder = 30005;
 inline constexpr int kSystemMessageOrder = 30010;

@@ -3,6 +3,7 @@
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "payments/purchases/iap_item.h"
 #include "services/analytics/analytics_parameters.h"
 
 namespace Varnholt::Framework::Core {
@@ -18,6 +19,16 @@ void OnLevelStatus(const AnalyticsLevelData& data) {
 
 void OnCurrencySource(const AnalyticsCurrencyData& data) {
     Service().LogEvent(data.Source, FirebaseParamUtils::CurrencyDeltaToParameters(data));
+}
+
+// A failure is a record of another kind, so nothing is sent for it.
+void OnIAP(const AnalyticsIAPData& data) {
+    if (!data.Item) return;
+    Service().LogEvent(data.Source, {{"product_id", data.Item->androidID},
+                                     {"product_key_type", EnumName(data.Item->productKeyType)},
+                                     {"product_type", EnumName(data.Item->productType)},
+                                     {"product_time", std::to_string(data.Item->TimesPurchased())},
+                                     {"price", double{data.LocalizedPrice}}});
 }
 
 void OnRVClicked(const AnalyticsRVData& data) {
@@ -64,6 +75,10 @@ BaseAnalyticsModule::Handlers FirebaseAnalyticsModule::GetHandlers() {
     return {
         {CurrencySource, Reading(OnCurrencySource)},
         {CurrencySink, Reading(OnCurrencySource)},
+        {IAPClicked, Reading(OnIAP)},
+        {IAPPurchased, Reading(OnIAP)},
+        {IAPFailed, Reading(OnIAP)},
+        {IAPFirstPurchase, Reading(OnIAP)},
         {RVClicked, Reading(OnRVClicked)},
         {RVShow, Reading(OnRVShow)},
         {RVComplete, Reading(OnRVComplete)},

@@ -2,6 +2,7 @@
 
 #include "engine/app/device.h"
 #include "engine/base/log.h"
+#include "payments/purchases/iap_item.h"
 #include "services/analytics/analytics_parameters.h"
 
 namespace Varnholt::Framework::Core {
@@ -28,6 +29,30 @@ void OnCurrencySink(const AnalyticsCurrencyData& data) {
         const float spent = -static_cast<float>(delta);
         if (spent > 0) Service().NewResourceEvent(Flow::Sink, EnumName(currency), spent, data.Source, "sink");
     }
+}
+
+void SendPricedDesignEvent(std::string_view what, const AnalyticsIAPData& data) {
+    if (!data.Item) return;
+    Service().NewDesignEvent(fmt::format("{}:{}:{}", what, EnumName(data.Item->productKeyType), data.LocalizedPrice));
+}
+
+void OnIAPClicked(const AnalyticsIAPData& data) {
+    SendPricedDesignEvent("iap_clicked", data);
+}
+
+void OnIAPPurchased(const AnalyticsIAPData& data) {
+    if (!data.Item) return;
+    Service().NewBusinessEvent("USD", static_cast<int>(data.LocalizedPrice), EnumName(data.Item->productType),
+                               data.Item->androidID, data.Source);
+}
+
+// The bus's own failure record is of another kind, without a price, so nothing is sent for it.
+void OnIAPFailed(const AnalyticsIAPData& data) {
+    SendPricedDesignEvent("iap_failed", data);
+}
+
+void OnIAPFirstPurchase(const AnalyticsIAPData& data) {
+    if (data.Item) Service().NewDesignEvent("iap_first_purchase:" + data.Item->androidID);
 }
 
 template <AdAction action>
@@ -67,6 +92,10 @@ BaseAnalyticsModule::Handlers GameAnalyticsModule::GetHandlers() {
     using enum AnalyticsEventType;
     return {
         {CurrencySource, Reading(OnCurrencySource)}, {CurrencySink, Reading(OnCurrencySink)},
+        {IAPClicked, Reading(OnIAPClicked)},
+        {IAPPurchased, Reading(OnIAPPurchased)},
+        {IAPFailed, Reading(OnIAPFailed)},
+        {IAPFirstPurchase, Reading(OnIAPFirstPurchase)},
         {RVClicked, Reading(OnRVClicked)},           {RVShow, Reading(OnRVShow)},
         {RVComplete, Reading(OnRVComplete)},         {RVFailed, Reading(OnRVFailed)},
         {LevelComplete, Reading(OnLevelComplete)},   {LevelFailed, Reading(OnLevelFailed)},

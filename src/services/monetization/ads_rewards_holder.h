@@ -1,0 +1,26 @@
+// An offer whose price is a rewarded video.
+#pragma once
+
+#include "economy/rewards/rewards_holder.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Varnholt::Framework::Core {
+
+class AdsRewardsHolder final : public RewardsHolder {
+public:
+    std::string rewardID;
+    Ref<Button> adsButton;
+    bool disableAfterPurchase = false;
+    std::string analyticsEvent = "Default";  // the placement
+
+    void OnPurchased();
+
+private:
+    void OnStart() override;
+    void OnVideoWatched();
+};
+
+}  // namespace Varnholt::Framework::Core
