@@ -5,11 +5,12 @@
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_query.h"
-#include "scenes/kit/surfaces.h"
+#include "scenes/kit/controls.h"
 #include "scenes/services/ads_example_screen.h"
 #include "services/ads/ad_saves.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
+#include "services/monetization/ads_rewards_holder.h"
 #include "services/monetization/is_ad_disable.h"
 #include "services/monetization/no_ads_reward.h"
 #include "services_app.h"
@@ -351,7 +352,8 @@ TEST(DummyAds, ThePanelsAnswerThroughTheirButtons) {
         EXPECT_THAT(VisibleTexts(), Contains(title));
         app.TapButton(button);
         const std::string name = EnumName(type);
-        EXPECT_THAT(reports.Take(), ElementsAre("displayed " + name, "closed " + name, "answer " + name + " " + answer));
+        EXPECT_THAT(reports.Take(),
+                    ElementsAre("displayed " + name, "closed " + name, "answer " + name + " " + answer));
         EXPECT_THAT(VisibleTexts(), IsEmpty());
     }
 }
@@ -385,6 +387,24 @@ TEST(AdsExample, ItsButtonsFollowTheSettingsAndItsLogShowsTheNewestFirst) {
     EXPECT_THAT(VisibleTexts(),
                 Contains(StartsWith("[AdsManager]: Reward is received\n[AdsManager]: Interstitial is displayed!")));
     EXPECT_THAT(app.TakeLog(), Contains("[AdsManager]: Reward is received"));
+}
+
+TEST(VideoOffer, EachTapGrantsTheSetAtOnce) {
+    ServicesApp app;
+    int grants = 0;
+    {
+        const BuildScope scope;
+        const auto offer = kit::TextButton(kit::RootCanvas("Screen"), "Watch", "FREE", kit::Sized(kit::kButtonSize));
+        const auto holder = offer.Object().AddComponent<AdsRewardsHolder>();
+        holder->adsButton = offer;
+        holder->showPopup = false;
+        holder->rewardSet = std::make_shared<RewardsSet>();
+        holder->rewardSet->RewardRecieved.Add([&] { ++grants; });
+    }
+    app.TapButton("Watch");
+    EXPECT_EQ(grants, 1);
+    app.TapButton("Watch");
+    EXPECT_EQ(grants, 2);
 }
 
 TEST(NoAds, ThePreviewNamesTheDuration) {

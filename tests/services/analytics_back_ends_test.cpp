@@ -36,14 +36,20 @@ void Check(const std::vector<Case>& cases) {
 TEST(AnalyticsBackEnds, LevelEventsKeepTheirFieldsOrderAndTypes) {
     ServicesApp app;
     Check({
-        {[] { Bus::OnLevelComplete("level_complete", {{"level", 4}, {"maxMoves", 9}, {"RemaningMoves", 2}}); },
+        {[] {
+             Bus::OnLevelComplete("level_complete", {{"level", 4}, {"maxMoves", 9}, {"RemaningMoves", 2}});
+         },
          R"({"event":"level_complete","parameters":{"status":"level_complete","level":4,"maxMoves":9,)"
          R"("RemaningMoves":2}})",
          R"({"progression":"Complete","level":"level_complete","fields":{"level":4,"maxMoves":9,"RemaningMoves":2}})"},
-        {[] { Bus::OnLevelFailed("level_failed", {{"level", 4}, {"maxMoves", {}}}); },
+        {[] {
+             Bus::OnLevelFailed("level_failed", {{"level", 4}, {"maxMoves", {}}});
+         },
          R"({"event":"level_failed","parameters":{"status":"level_failed","level":4}})",
          R"({"progression":"Fail","level":"level_failed","fields":{"level":4,"maxMoves":null}})"},
-        {[] { Bus::OnLevelReplay("r", {{"b", true}, {"f", 2.f}, {"e", AdType::Banner}, {"l", std::vector{1}}}); },
+        {[] {
+             Bus::OnLevelReplay("r", {{"b", true}, {"f", 2.f}, {"e", AdType::Banner}, {"l", std::vector{1}}});
+         },
          R"({"event":"r","parameters":{"status":"r","b":1,"f":2.0,"e":"Banner"}})",
          R"({"progression":"Start","level":"r","fields":{"b":1,"f":2.0,"e":"Banner"}})"},
         {[] { Bus::TrackEvent(AnalyticsEventType::LevelComplete); }, "", ""},
@@ -55,12 +61,18 @@ TEST(AnalyticsBackEnds, LevelEventsKeepTheirFieldsOrderAndTypes) {
 TEST(AnalyticsBackEnds, FirebaseKeepsACurrencysSignAndGameAnalyticsGetsPositiveAmounts) {
     ServicesApp app;
     Check({
-        {[] { Bus::OnCurrencySource("CurrencySource", {{CurrencyType::Coins, 50}}); },
+        {[] {
+             Bus::OnCurrencySource("CurrencySource", {{CurrencyType::Coins, 50}});
+         },
          R"({"event":"CurrencySource","parameters":{"currency_coins":50}})",
          R"({"resource":"Source","currency":"Coins","amount":50.0,"itemType":"CurrencySource","itemId":"source"})"},
-        {[] { Bus::OnCurrencySource("Gift", {{CurrencyType::Coins, 0}}); },
+        {[] {
+             Bus::OnCurrencySource("Gift", {{CurrencyType::Coins, 0}});
+         },
          R"({"event":"Gift","parameters":{"currency_coins":0}})", ""},
-        {[] { Bus::OnCurrencySink("CurrencySink", {{CurrencyType::Coins, -30}}); },
+        {[] {
+             Bus::OnCurrencySink("CurrencySink", {{CurrencyType::Coins, -30}});
+         },
          R"({"event":"CurrencySink","parameters":{"currency_coins":-30}})",
          R"({"resource":"Sink","currency":"Coins","amount":30.0,"itemType":"CurrencySink","itemId":"sink"})"},
     });
@@ -91,7 +103,9 @@ TEST(AnalyticsBackEnds, PurchaseEvents) {
 
 TEST(AnalyticsBackEnds, AdvertisementEvents) {
     ServicesApp app;
-    const auto video = [](std::string name) { return R"({"event":")" + name + R"(","parameters":{"RewardedVideo":"p"}})"; };
+    const auto video = [](std::string name) {
+        return R"({"event":")" + name + R"(","parameters":{"RewardedVideo":"p"}})";
+    };
     const auto ad = [](std::string action) {
         return R"({"ad":")" + action + R"(","type":"RewardedVideo","network":"AdMob","placement":"p"})";
     };

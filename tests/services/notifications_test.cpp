@@ -45,7 +45,8 @@ TEST(Notifications, RepeatedTriggersLeaveOnePendingAndWriteTheDiskOnce) {
     EXPECT_THAT(Tray().scheduled, ElementsAre(Key(1)));
     EXPECT_EQ(SecondsUntilFiring(1), 1200);
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(Preferences::GetString("ANDROID_NOTIFICATION_MAP"), R"({"items":[{"templateId":"Health","androidId":1}]})");
+    EXPECT_EQ(Preferences::GetString("ANDROID_NOTIFICATION_MAP"),
+              R"({"items":[{"templateId":"Health","androidId":1}]})");
 }
 
 TEST(Notifications, OneScheduledJustBeforeAPowerCutCanStillBeReplacedAndCancelled) {

@@ -92,10 +92,8 @@ BaseAnalyticsModule::Handlers GameAnalyticsModule::GetHandlers() {
     using enum AnalyticsEventType;
     return {
         {CurrencySource, Reading(OnCurrencySource)}, {CurrencySink, Reading(OnCurrencySink)},
-        {IAPClicked, Reading(OnIAPClicked)},
-        {IAPPurchased, Reading(OnIAPPurchased)},
-        {IAPFailed, Reading(OnIAPFailed)},
-        {IAPFirstPurchase, Reading(OnIAPFirstPurchase)},
+        {IAPClicked, Reading(OnIAPClicked)},         {IAPPurchased, Reading(OnIAPPurchased)},
+        {IAPFailed, Reading(OnIAPFailed)},           {IAPFirstPurchase, Reading(OnIAPFirstPurchase)},
         {RVClicked, Reading(OnRVClicked)},           {RVShow, Reading(OnRVShow)},
         {RVComplete, Reading(OnRVComplete)},         {RVFailed, Reading(OnRVFailed)},
         {LevelComplete, Reading(OnLevelComplete)},   {LevelFailed, Reading(OnLevelFailed)},
