@@ -73,6 +73,16 @@ void StartAtLevel(GameApp& app, int levelNumber) {
     ActiveSession::Current().Save().MaxReachedLevelIndex = levelNumber - 1;
 }
 
+Json WaitForHome(Player& player) {
+    player.WaitFor([](const Json& now) { return now["scene"] == "Menu" && !now["buttons"].Items().empty(); });
+    player.Do("wait 4");  // offers open three seconds in
+    while (player.HasButton("Close")) {
+        player.TapButton("Close");
+        player.Do("wait 1");
+    }
+    return player.WaitForButton("Play");
+}
+
 Json WaitForLevel(Player& player) {
     const Json state = player.WaitFor(
         [](const Json& now) { return now["scene"] == "Game" && ShowsPage(now, "UIGame") && CanReachSettings(now); });

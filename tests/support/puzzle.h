@@ -14,6 +14,8 @@ void SaveAtLevel(const TempFolder& data, int levelNumber);
 // For an application that has run no frame yet: goes straight into that level, and waits until it can be played.
 void StartAtLevel(GameApp& app, int levelNumber);
 
+// Until the home screen is at rest, closing whatever opens over it by itself. Returns the state.
+engine::Json WaitForHome(Player& player);
 // Until the Game scene is uncovered and its arrows have drawn themselves in. Returns the state.
 engine::Json WaitForLevel(Player& player);
 // Taps a button that leads into a level, such as "Next" or "Play", and waits for that level.

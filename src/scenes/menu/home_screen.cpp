@@ -3,6 +3,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "game/menu/static_map_panel.h"
 #include "game/menu/ui_main_menu.h"
+#include "payments/purchases/iap_item.h"
 #include "scenes/economy/counters.h"
 #include "scenes/kit/controls.h"
 #include "scenes/menu/bottom_bar.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace kit;
 
+constexpr Vec2 kPlaySize{620, 176};
 constexpr float kTileGap = 88;  // holds a caption
 constexpr Vec2 kColumnSize{kTileSize.x, 800};
 constexpr Vec2 kColumnOffset{136, -260 - kColumnSize.y / 2};
@@ -44,8 +46,8 @@ SceneObject& BuildTopBar(UIMainMenu& page, HomeScreen& home) {
 }
 
 SceneObject& BuildPlayButton(SceneObject& parent, StaticMapPanel& map) {
-    SceneObject& holder = Node(parent, "Play Area", Bottom({0, 390}, {620, 176}));
-    const ButtonParts play = TextButton(holder, "Play", {}, Fill());
+    SceneObject& holder = Node(parent, "Play Area", Bottom({0, 390}, kPlaySize));
+    const ButtonParts play = TextButton(holder, "Play", {}, Sized(kPlaySize));
     map.playButton = play;
     map.playButtonText = play.label;
     const auto tag = Shape(*play.body, "Level Type", Top({0, 6}, {170, 56}), kCard);
@@ -78,6 +80,7 @@ HomeScreen BuildHomeScreen(SceneObject& canvas) {
     home.leftTiles = BuildTileColumn(safeArea, "Left Tiles", TopLeft(kColumnOffset, kColumnSize));
     home.rightTiles = BuildTileColumn(safeArea, "Right Tiles", TopRight(kColumnOffset * Vec2(-1, 1), kColumnSize));
     page->noAdsButton = BuildHomeTile(*home.rightTiles, "NoAds", "menu/no_ads_sign", "No ads")->MainButton;
+    page->noAdsButton->Object().SetActive(!IAPItem::SaveOf(ProductKeyType::NoAds)->IsPurchased());
 
     SlideIn(page->Object(), {{topBar, {0, 320}},
                              {BuildBottomBar(safeArea), {0, -360}},

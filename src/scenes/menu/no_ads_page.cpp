@@ -3,6 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/mask.h"
+#include "payments/buttons/iap_custom_holder.h"
+#include "payments/purchases/iap_item.h"
+#include "payments/purchases/iap_manager.h"
 #include "scenes/kit/controls.h"
 #include "shell/animation/ui_effects_toolkit.h"
 #include "shell/offers/no_ads_collision_sequence.h"
@@ -14,7 +17,7 @@ namespace {
 using namespace kit;
 
 constexpr int kSortingOrder = 200;
-constexpr Vec2 kCardSize{900, 1400};
+constexpr Vec2 kCardSize{900, 1360};
 constexpr Vec2 kStageSize{790, 600};
 constexpr Vec2 kTvPosition{0, -62};
 
@@ -66,6 +69,22 @@ void BuildCartoon(SceneObject& stage) {
     cartoon->tvBreakSoundClip = AudioClip("shatter");
 }
 
+void BuildOffer(SceneObject& card) {
+    Paragraph(card, "Play without interruptions, for good.", Top({0, -876}, {780, 70}));
+    const IAPItem* item = IAPManager::GetIAPItem(ProductKeyType::NoAds);
+    if (const int coins = item ? IAPManager::GetGoldRewardCount(item->RewardsSet().get()) : 0; coins > 0) {
+        SceneObject& bonus = Well(card, Top({0, -1000}, {kButtonSize.x, 124}));
+        Picture(bonus, "coin", Left({84, 0}, {88, 88}));
+        Text(bonus, "+" + std::to_string(coins) + " coins", Fill(140, 0, 50, 0), kHeadingSize, kInk);
+    }
+
+    const ButtonParts buy = TextButton(card, "Buy:NoAds", "Buy", Bottom({0, 164}, kButtonSize));
+    const auto holder = buy.Object().AddComponent<IAPCustomHolder>();
+    holder->ProductKeyType = ProductKeyType::NoAds;
+    holder->purchaseButton = buy;
+    holder->priceText = buy.label;
+}
+
 }  // namespace
 
 void BuildNoAdsPage(SceneObject& canvas) {
@@ -76,7 +95,7 @@ void BuildNoAdsPage(SceneObject& canvas) {
     Title(card, "No more ads");
     BuildCartoon(BuildStage(card));
     page->smallCloseButton = CloseButton(card);
-    Paragraph(card, "Play without interruptions, for good.", Top({0, -880}, {780, 70}));
+    BuildOffer(card);
 }
 
 }  // namespace Varnholt

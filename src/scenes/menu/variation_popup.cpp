@@ -35,7 +35,8 @@ void BuildVariationPopup(SceneObject& parent, SceneObject& tiles) {
     SceneObject& host = Node(parent, "Variations");
     SceneObject& panel = Node(host, "Popup");
     panel.SetActive(false);
-    BuildCoinCounter(Dimmer(panel)->Object());
+    Dimmer(panel)->SetAlpha(1);  // the home screen stays in place, and its own counter must not show through
+    BuildCoinCounter(panel);
 
     SceneObject& card = Card(panel, kCardSize);
     PopupMotion(card);

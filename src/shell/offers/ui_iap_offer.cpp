@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "payments/purchases/iap_manager.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "presentation/ui/ui_utils.h"
@@ -20,6 +21,14 @@ constexpr float kPopIn = 0.3f;
 constexpr float kPopOut = 0.4f;
 
 }  // namespace
+
+void UIIAPOffer::OnEnable() {
+    IAPManager::PurchaseCompleted.Add(this, &UIIAPOffer::OnPurchaseCompleted);
+}
+
+void UIIAPOffer::OnDisable() {
+    IAPManager::PurchaseCompleted.Remove(this, &UIIAPOffer::OnPurchaseCompleted);
+}
 
 void UIIAPOffer::Init() {
     backFade = UIFadeAnimation(*this);
@@ -63,6 +72,10 @@ void UIIAPOffer::Hide() {
 void UIIAPOffer::OnCloseButtonClicked() {
     AudioController::PlayCloseButtonSound();
     Hide();
+}
+
+void UIIAPOffer::OnPurchaseCompleted(ProductKeyType /*product*/) {
+    if (IsOpened()) Hide();
 }
 
 void UINoAdsPopUp::PlayShowAnimation() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "payments/purchases/product_key_type.h"
 #include "presentation/ui/ui_animations.h"
 #include "presentation/ui/ui_page.h"
 
@@ -29,8 +30,12 @@ public:
     void Hide();
     void OnCloseButtonClicked();
     void OnBackgroundClicked(const PointerEvent& /*event*/) { Hide(); }
+    void OnPurchaseCompleted(ProductKeyType product);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     UIFadeAnimation backFade;
 };
 

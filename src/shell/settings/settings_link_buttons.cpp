@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/device.h"
+#include "payments/purchases/iap_manager.h"
 #include "platform/url_opener.h"
 #include "presentation/audio/audio_controller.h"
 #include "services/monetization/monetization.h"
@@ -35,6 +36,7 @@ void SettingsTermsButton::OnClick() {
 }
 
 void SettingsRestoreButton::OnClick() {
+    IAPManager::RestorePurchases();
     AudioController::PlayButtonSound();
 }
 

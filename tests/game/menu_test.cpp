@@ -1,0 +1,203 @@
+// The level map, themes, variations, announcements and the settings of a level, in the real scenes.
+#include <gmock/gmock.h>
+
+#include "core/save/save_controller.h"
+#include "economy/currency/currency_controller.h"
+#include "engine/app/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "game/arrow/arrow_theme.h"
+#include "game/camera/camera_controller.h"
+#include "game/flow/game_data.h"
+#include "game/level/level_database.h"
+#include "game/menu/feature_announcement_popup.h"
+#include "game/menu/level_buttons.h"
+#include "game/menu/map_level_behavior.h"
+#include "game/menu/ui_main_menu_button.h"
+#include "game/variations/level_variation_popup.h"
+#include "game/variations/mini_level.h"
+#include "payments/purchases/iap_item.h"
+#include "payments/purchases/iap_manager.h"
+#include "presentation/pool/pool.h"
+#include "presentation/pool/pool_manager.h"
+#include "support/fixtures.h"
+#include "support/puzzle.h"
+
+namespace Varnholt {
+namespace {
+
+using namespace test;
+
+constexpr int kLevelWithVariations = 12;
+
+void StartInMenu(GameApp& app, int level) {
+    SaveAtLevel(app.data, level);
+    WaitForHome(app);
+}
+
+TEST(Menu, OnlyTheCurrentNodeOfTheMapStartsALevel) {
+    GameApp app({.levels = FixturePath("levels")});  // so the whole map lies past the last level
+    StartInMenu(app, 7);
+    EXPECT_TRUE(app.HasText("LEVEL 7"));
+    EXPECT_FALSE(app.HasButton("Boards"));
+
+    const auto nodes = Scenes::FindAll<MapLevelBehavior>();
+    ASSERT_EQ(nodes.size(), 5u);
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(nodes[i]->LevelIndex(), 6 + i);
+        nodes[i]->OnButtonClicked();
+    }
+    app.Wait(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    EXPECT_EQ(TapIntoLevel(app, "MapLevel")["level"], 7);
+}
+
+TEST(Menu, TheNoAdsTileGoesForGoodOnceItIsBought) {
+    GameApp app;
+    StartInMenu(app, 4);
+    ASSERT_TRUE(app.HasButton("NoAds"));
+    IAPManager::GetIAPItem(ProductKeyType::NoAds)->OnProductPurchased();
+    EXPECT_FALSE(app.HasButton("NoAds"));
+    SaveController::Save(true, false);
+    app.Restart();
+    WaitForHome(app);
+    EXPECT_FALSE(app.HasButton("NoAds"));
+}
+
+TEST(Menu, TheThemeIsStoredOnlyWhenConfirmedAndThePanelStartsAtIt) {
+    GameApp app;
+    StartInMenu(app, 4);
+    for (const char* button : {"Theme", "Theme:White", "Close"}) app.TapButton(button);
+    EXPECT_EQ(StoredArrowTheme(), ArrowColorMode::Colors);
+    for (const char* button : {"Theme", "Theme:Black", "ApplyTheme"}) app.TapButton(button);
+    EXPECT_EQ(Preferences::GetInt("CurrentTheme"), 2);
+
+    app.Restart();
+    WaitForHome(app);
+    app.TapButton("Theme");
+    EXPECT_TRUE(Scenes::FindObject("Theme:Black")->Child(1).ActiveSelf());
+    EXPECT_FALSE(Scenes::FindObject("Theme:Colors")->Child(1).ActiveSelf());
+    app.TapButton("ApplyTheme");
+    EXPECT_EQ(StoredArrowTheme(), ArrowColorMode::Black);
+}
+
+TEST(Menu, APaidVariationIsBoughtOnceAndPlayed) {
+    GameApp app;
+    StartInMenu(app, kLevelWithVariations);
+    const auto variations = GameData::Data()->levelDatabase->GetLevelVariations(kLevelWithVariations - 1);
+    const LevelData& paid = *variations.back();
+    const auto choosePaid = [&] {
+        app.Wait(0.6);
+        const auto rows = LevelVariationPopup::Instance()->variationsContainer->Children();
+        ASSERT_EQ(rows.size(), variations.size());
+        app.Tap(Vec2(rows.back()->Position()));
+    };
+
+    CurrencyController::Set(CurrencyType::Coins, paid.coinCost - 1);
+    for (const char* button : {"Boards", "Close", "Boards"}) app.TapButton(button);
+    choosePaid();
+    EXPECT_TRUE(app.HasText("[Cost: 100 Coins]"));
+    EXPECT_EQ(app.State()["coins"], paid.coinCost - 1);
+
+    CurrencyController::Set(CurrencyType::Coins, paid.coinCost);
+    choosePaid();
+    EXPECT_EQ(WaitForLevel(app)["board"]["arrows"].Items().size(), paid.arrowPaths.size());
+    EXPECT_EQ(app.State()["coins"], 0);
+    EXPECT_EQ(Preferences::GetInt("Unlocked_Variation_12_" + paid.name), 1);
+    EXPECT_FALSE(LevelVariationPopup::IsVariationUnlocked(*variations[1]));
+
+    for (const char* button : {"Settings", "Menu"}) app.TapButton(button);
+    WaitForHome(app);
+    app.TapButton("Boards");
+    EXPECT_FALSE(app.HasText("Cost"));
+    choosePaid();
+    EXPECT_EQ(WaitForLevel(app)["coins"], 0);
+}
+
+TEST(Menu, AMiniatureIsCentredAndFitsItsLongerSide) {
+    TestApp app;
+    const LevelData level{.width = 10, .height = 5, .arrowPaths = {{.body = {{0, 0}, {0, 1}}}, {.body = {{3, 3}}}}};
+    const SceneObject& drawing = DrawMiniLevel(level, SceneObject::Create("Button"), {Sprite("menu/arrow_head"), 10});
+    ASSERT_EQ(drawing.ChildCount(), 1);
+    EXPECT_EQ(drawing.Find("MiniPath/MiniHead")->AnchoredPosition(), Vec2(-135, -60));
+    EXPECT_FLOAT_EQ(drawing.Find("MiniPath/MiniHead")->LocalEulerAngles().z, -80);
+    EXPECT_EQ(drawing.Find("MiniPath/Segment_0")->AnchoredPosition(), Vec2(-135, -45));
+    EXPECT_EQ(drawing.Find("MiniPath/Segment_0")->Size(), Vec2(33, 6));
+}
+
+TEST(Menu, SlidingButtonsNodePoolsAndTheCameraFit) {
+    GameApp app;
+    StartInMenu(app, 4);
+
+    UIMainMenuButton button;
+    button.rect = SceneObject::Create("Button");
+    button.rect->SetAnchoredPosition({40, 7});
+    button.hideStoreAdButtonsCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    button.showHideDuration = 0.2f;
+    button.Init(300);
+    button.Hide();
+    button.Show(true);  // ignored while it slides
+    app.Wait(0.3);
+    EXPECT_EQ(button.rect->AnchoredPosition(), Vec2(300, 7));
+    button.Show(true);
+    EXPECT_EQ(button.rect->AnchoredPosition(), Vec2(40, 7));
+
+    MapLevelData look = *GameData::Data()->levelDatabase->GetMapLevelData(LevelType::Hard);
+    look.Init();
+    EXPECT_TRUE(PoolManager::HasPool("map_Hard"));
+    EXPECT_TRUE(look.Pool()->GetPooledComponent<MapLevelBehavior>());
+    look.Destroy();
+    EXPECT_FALSE(PoolManager::HasPool("map_Hard"));
+
+    // From 10 away a 90 degree view is 20 high; the level needs 28 + 12.
+    Camera::Main()->SetFieldOfView(90);
+    const auto fit = Camera::Main()->Object().AddComponent<CameraController>();
+    fit->offset = {0, 5, 0};
+    fit->Reposition({0, 0, 0}, {4, 0, 28});
+    EXPECT_NEAR(fit->Object().Position().y, 10, 1e-3);
+}
+
+TEST(Announcements, EachGetsAPageOnceAndThenTheWinScreenShows) {
+    GameApp app({.levels = FixturePath("levels")});
+    StartAtLevel(app, 1);
+    FeatureAnnouncementPopup::RegisterFeature({true, Sprite("icons/hammer"), "First thing"});
+    FeatureAnnouncementPopup::RegisterFeature({false, Sprite("icons/hint"), "Quiet thing"});
+    FeatureAnnouncementPopup::RegisterFeature({true, Sprite("icons/magnet"), "Second thing"});
+    SolveBoard(app);
+
+    for (const char* text : {"First thing", "Second thing"}) {
+        app.WaitForButton("Close");
+        EXPECT_TRUE(app.HasText(text));
+        EXPECT_FALSE(app.HasButton("Next"));
+        app.TapButton("Close");
+        EXPECT_FALSE(app.HasButton("Close")) << "locked until the next page has faded in";
+    }
+    EXPECT_EQ(TapIntoLevel(app, "Next")["level"], 2);
+    EXPECT_FALSE(FeatureAnnouncementPopup::HasAnnouncement());
+}
+
+TEST(LevelSettings, StopTheClockUntilTheyAreClosedEvenAcrossARefusedReplay) {
+    GameApp app({.settings = R"({"game": {"GameConstrain": "Time"}})", .levels = FixturePath("levels")});
+    StartAtLevel(app, 1);
+    ClearArrows(app, 1);
+    for (const char* button : {"Settings", "Replay", "Close", "Menu", "Close"}) app.TapButton(button);
+    app.Wait(30);  // longer than the level allows
+    EXPECT_EQ(app.State()["panel"], "SETTING_SCREEN");
+    EXPECT_FALSE(ShowsPage(app.State(), "UIGameOver"));
+
+    app.TapButton("Close");
+    WaitForPage(app, "UIGameOver", 30);
+}
+
+TEST(LevelSettings, TheMenuButtonLeavesForALife) {
+    GameApp app;
+    StartAtLevel(app, 1);
+    const auto button = SceneObject::Create("To Menu").AddComponent<Button>();
+    button->Object().AddComponent<MenuButton>();
+    button->onClick();
+    EXPECT_EQ(app.WaitForScene("Menu")["lives"], 4);
+}
+
+}  // namespace
+}  // namespace Varnholt
