@@ -151,7 +151,9 @@ TEST_F(Screens, TheSettingsPageFitsItsRowsAndItsSwitchesFollowTheGame) {
     Ref<SettingsHapticToggleButton> haptic;
     AudioController::SetVolume(AudioType::Sound, 0);
     Load([&](SceneObject& canvas) {
-        kit::TextButton(canvas, "Open", "Open", kit::Sized(kit::kButtonSize)).Object().AddComponent<SettingsPanelButton>();
+        kit::TextButton(canvas, "Open", "Open", kit::Sized(kit::kButtonSize))
+            .Object()
+            .AddComponent<SettingsPanelButton>();
         page = kit::Page<UISettings>(canvas, "Settings");
         page->backgroundImage = kit::Dimmer(page->Object());
         page->panelRectTransform = kit::Card(page->Object(), {800, 10});
