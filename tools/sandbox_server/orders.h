@@ -1,0 +1,69 @@
+// The sandbox's orders, and the scenarios that decide what becomes of one.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sandbox {
+
+// README.md says what each does, and which card number picks it.
+enum class Scenario {
+    Page,
+    Complete,
+    Declined,
+    Pending,
+    Browser,
+    WaitForm,
+    RiskControl,
+    RiskExpired,
+    Refused,
+    RefusedButPaid,
+    UnknownStep,
+    BadScript,
+    ServerError,
+    NotJson,
+    NoData,
+    BrokenQuery,
+    WrongOrder,
+};
+
+std::optional<Scenario> ScenarioNamed(std::string_view name);
+std::optional<Scenario> ScenarioOfCard(std::string_view number);
+// Empty for the scenarios that only the game server has.
+std::string CardFor(Scenario scenario);
+
+enum class OrderState { Created = 0, Paying = 1, Failed = 2, Paid = 3, Cancelled = 9 };
+
+struct Order {
+    std::string number;      // the pay centre's order_no, or the game server's order_id
+    std::string channel;     // "paypal", "cash_app" or "credit_card"
+    std::string appOrderId;  // the pay centre's orders have these two,
+    std::string amount;
+    int chargeId = 0;  // and the game server's this one
+    Scenario scenario = Scenario::Page;
+    OrderState state = OrderState::Created;
+    int timesAsked = 0;  // queries and commits
+
+    bool IsOpen() const { return state == OrderState::Created || state == OrderState::Paying; }
+};
+
+class OrderBook {
+public:
+    // Gives the order its number, and the state in which its scenario starts.
+    Order& Open(Order order);
+    Order* Find(std::string_view number);
+    Order* FindByAppOrderId(std::string_view appOrderId);
+    const std::deque<Order>& All() const { return orders; }
+
+    void Expect(Scenario scenario) { expected.push_back(scenario); }
+    // The oldest scenario that is expected, or else the fallback.
+    Scenario TakeScenario(Scenario fallback);
+
+private:
+    std::deque<Order> orders;
+    std::deque<Scenario> expected;
+};
+
+}  // namespace sandbox
