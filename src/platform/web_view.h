@@ -37,7 +37,7 @@ public:
     bool CanGoBack() const { return history.size() > 1; }
     void GoBack();
     void Stop();
-    // Forgets the page, the history and the scripts.
+    // Forgets the page, the way back and the scripts.
     void CleanCache();
 
     // The address being loaded, then the one that its redirects led to, even if that could not be reached.
@@ -57,7 +57,6 @@ private:
 
     Http& http;
     std::shared_ptr<Http::RequestId> loading;  // answers hold it weakly, so that a late one is dropped
-    std::shared_ptr<bool> alive = std::make_shared<bool>();
     std::vector<std::string> history;
     WebPage page;
     bool hasPage = false;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/app/web_request.h"
 #include "payments/game_server/http_request.h"
 #include "payments/module/instance_component_base.h"
 
@@ -25,6 +26,8 @@ private:
     void OnInstanceCreated() override;
     void OnStart() override;
     engine::Routine DoRequest(HttpRequest task);
+    // When the settings don't allow it to be sent, `refusal` says why.
+    std::optional<engine::WebRequest> Send(HttpRequest& task, platform::HttpResponse& refusal) const;
     platform::HttpRequest Build(HttpRequest& task) const;
     // True when the request is to be sent again.
     bool OnRequestFinished(const HttpRequest& task, const platform::HttpResponse& answer);

@@ -58,6 +58,8 @@ public:
     static std::string Timezone();  // whole hours ahead of UTC
 
 protected:
+    static constexpr const char* kTimestampName = "timestamp";
+
     void StampTime(bool replaceExisting);
     void SortParams();
     // Logs each parameter that lacks its key or value, and so is neither sent nor signed.

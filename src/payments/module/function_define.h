@@ -11,7 +11,7 @@ class FunctionDefine final : public InstanceComponentBase<FunctionDefine> {
 public:
     using OnCallBackParams1_Commodity = engine::Event<const NetWork::Commodity&>;
 
-    static constexpr std::array<std::string_view, 2> permissionStr{"android.permission.READ_PHONE_STATE",
+    static constexpr std::array<const char*, 2> permissionStr{"android.permission.READ_PHONE_STATE",
                                                                    "android.permission.ACCESS_NETWORK_STATE"};
 
     std::string payCenterUrl;  // of both back ends

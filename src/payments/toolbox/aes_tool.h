@@ -12,6 +12,8 @@ enum class PaddingMode { None, PKCS7, Zeros };
 struct AESTool {
     using Transform = std::function<std::string(std::string_view bytes)>;
 
+    static constexpr std::size_t kBlockBytes = 16;
+
     std::string Key;  // 16, 24 or 32 bytes
     std::string IV;   // 16 bytes
     CipherMode Model = CipherMode::CBC;

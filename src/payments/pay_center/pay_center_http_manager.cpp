@@ -1,0 +1,85 @@
+#include "payments/pay_center/pay_center_http_manager.h"
+
+#include "engine/app/web_request.h"
+#include "payments/http/http_helper.h"
+#include "payments/module/debug_log.h"
+#include "payments/module/function_define.h"
+#include "payments/pay_center/pay_center_response.h"
+
+using namespace engine;
+
+namespace NetWorkPayC {
+namespace {
+
+void WarnOf(const PayCenterRequest& task, std::string_view failure) {
+    DebugLog::LogWarning("【PayCenter Response {}】 {}", task.api, failure);
+}
+
+}  // namespace
+
+bool PayCenterHttpManager::Post(PayCenterRequest task) {
+    if (!Instance || !Instance->uniqueAPIs.insert(task.api).second) return false;
+    Instance->StartRoutine(Instance->Send(std::move(task)));
+    return true;
+}
+
+bool PayCenterHttpManager::Get(PayCenterRequest task) {
+    task.isGet = true;
+    return Post(std::move(task));
+}
+
+void PayCenterHttpManager::OnStart() {
+    APIURL = FunctionDefine::Instance->payCenterUrl + "/api/" + APIVersion;
+}
+
+Routine PayCenterHttpManager::Send(PayCenterRequest task) {
+    if (!FunctionDefine::Instance->IsConfigured()) {
+        co_await NextFrame();
+        OnRequestFinished(task, HTTPHelper::NotConfigured());
+        co_return;
+    }
+    while (true) {
+        if (task.delayRe > 0) co_await Seconds(task.delayRe);
+        --task.repeat;
+        const WebRequest request = WebRequest::Send(Build(task));
+        task.ShowWaiting();
+        const HttpResponse answer = co_await request;
+        if (answer.outcome == HttpOutcome::Finished || task.repeat < 1) {
+            OnRequestFinished(task, answer);
+            co_return;
+        }
+        WarnOf(task, HTTPHelper::ToRequestErrorString(answer));
+        if (task.repeatSpace > 0) co_await Seconds(task.repeatSpace);
+    }
+}
+
+HttpRequest PayCenterHttpManager::Build(PayCenterRequest& task) const {
+    HttpRequest request{APIURL + "/" + task.api};
+    if (task.isGet) {
+        request.url += "?" + task.GenGetParams();
+    } else if (task.useRawData) {
+        request = WebRequest::JsonPost(request.url, task.GenPostJsonData());
+    } else {
+        task.SetHttpFields(request);
+    }
+    request.timeoutSeconds = task.timeout;
+    request.maxReplyBytes = HTTPHelper::kMaxReplyBytes;
+    return request;
+}
+
+void PayCenterHttpManager::OnRequestFinished(const PayCenterRequest& task, const HttpResponse& answer) {
+    task.HideWaiting();
+    uniqueAPIs.erase(task.api);
+    if (answer.Succeeded()) {
+        DebugLog::Log("<color=purple>【PayCenter Response {}】 </color>{}", task.api, HTTPHelper::Redacted(answer.body));
+        if (task.OnResult) task.OnResult(answer.body);
+        return;
+    }
+    const bool isAnswered = answer.outcome == HttpOutcome::Finished;
+    const std::string message =
+        isAnswered ? HTTPHelper::ToHTTPResponseErrorString(answer) : HTTPHelper::ToRequestErrorString(answer);
+    if (task.OnResult) task.OnResult(PayCenterResponse::Failure(message).ToJson());
+    WarnOf(task, message);
+}
+
+}  // namespace NetWorkPayC
