@@ -27,6 +27,11 @@ bool SetPath(CommandLine& line, std::string_view value) {
     return !value.empty();
 }
 
+bool AddConfigFile(CommandLine& line, std::string_view value) {
+    line.configFiles.emplace_back(value);
+    return !value.empty();
+}
+
 bool SetSize(CommandLine& line, std::string_view value) {
     const std::size_t cross = value.find('x');
     if (cross == std::string_view::npos) return false;
@@ -56,7 +61,7 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--data-dir", "DIR", "where saves and preferences are kept", SetPath<&CommandLine::dataFolder>},
-    {"--config", "FILE", "JSON to merge over the shipped settings", SetPath<&CommandLine::configFile>},
+    {"--config", "FILE", "JSON to merge over the shipped settings; may be repeated", AddConfigFile},
     {"--levels", "DIR", "level files to play in place of the shipped ones", SetPath<&CommandLine::levelsFolder>},
     {"--size", "WIDTHxHEIGHT", "of the screen in pixels; 540x960 by default", SetSize},
     {"--seed", "NUMBER", "of the random source", SetSeed, true},
@@ -74,7 +79,7 @@ const Option& FindOption(std::string_view name, bool isSimulated) {
 
 engine::ApplicationOptions CommandLine::ToApplicationOptions() const {
     engine::ApplicationOptions options{.seed = seed ? *seed : std::random_device()()};
-    if (!configFile.empty()) {
+    for (const std::string& configFile : configFiles) {
         std::optional<std::string> json = platform::ReadFile(configFile);
         if (!json) throw platform::FileError("the config file " + configFile + " does not exist");
         options.settings.push_back({configFile, std::move(*json)});

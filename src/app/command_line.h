@@ -17,13 +17,13 @@ public:
 
 struct CommandLine {
     std::string dataFolder;
-    std::string configFile;
+    std::vector<std::string> configFiles;  // merged in this order
     std::string levelsFolder;
     engine::Vec2Int size{540, 960};
     std::optional<std::uint64_t> seed;
     std::optional<engine::DateTime> now;  // UTC
 
-    // Reads the config file. Throws when it or the levels folder is missing.
+    // Reads the config files. Throws when one of them or the levels folder is missing.
     engine::ApplicationOptions ToApplicationOptions() const;
 };
 

@@ -40,7 +40,7 @@ std::string Utf8(std::uint32_t code) {
 
 // What "&NAME;" stands for; empty for an unknown name.
 std::string Entity(std::string_view name) {
-    constexpr std::pair<std::string_view, const char*> kNamed[] = {{"amp", "&"},  {"lt", "<"},   {"gt", ">"},
+    constexpr std::pair<std::string_view, const char*> kNamed[] = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
                                                                    {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
     constexpr std::uint32_t kLastCharacter = 0x10FFFF;
     for (const auto& [known, text] : kNamed) {

@@ -66,8 +66,8 @@ const char* StepOf(Scenario scenario) {
 }
 
 Json LaunchData(const Site& site, const Order& order) {
-    Json data{{"step", StepOf(order.scenario)},        {"order_no", order.number},
-              {"app_order_id", order.appOrderId},      {"url", PageUrl(site, kPayPath, order)},
+    Json data{{"step", StepOf(order.scenario)},          {"order_no", order.number},
+              {"app_order_id", order.appOrderId},        {"url", PageUrl(site, kPayPath, order)},
               {"status", static_cast<int>(order.state)}, {"monitor", {{"sub_string", Json::array({kEndPath})}}}};
     if (order.channel != "credit_card") return data;
 

@@ -31,7 +31,8 @@ platform::HttpRequest Multipart(std::string url, const platform::HttpFields& fie
     const std::string boundary = HelperFuncs::CreateRandomIds(32);
     std::string body;
     for (const auto& [name, value] : fields) {
-        const char* fileHeaders = name == kFileName ? "; filename=\"file\"\r\nContent-Type: application/octet-stream" : "";
+        const char* fileHeaders =
+            name == kFileName ? "; filename=\"file\"\r\nContent-Type: application/octet-stream" : "";
         body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"{}\r\n\r\n{}\r\n", boundary,
                             platform::UrlEncode(name), fileHeaders, value);
     }

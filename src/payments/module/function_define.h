@@ -12,7 +12,7 @@ public:
     using OnCallBackParams1_Commodity = engine::Event<const NetWork::Commodity&>;
 
     static constexpr std::array<const char*, 2> permissionStr{"android.permission.READ_PHONE_STATE",
-                                                                   "android.permission.ACCESS_NETWORK_STATE"};
+                                                              "android.permission.ACCESS_NETWORK_STATE"};
 
     std::string payCenterUrl;  // of both back ends
     std::string payCenterAppKey;

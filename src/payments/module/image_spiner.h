@@ -1,6 +1,8 @@
 // Turns its object without end.
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/time.h"
 #include "engine/scene/component.h"
 

@@ -21,9 +21,8 @@ void WaittingUI::Hide(const std::string& name) {
 }
 
 bool WaittingUI::HasOpenedUI() const {
-    return std::ranges::any_of(usedCells, [](const auto& named) {
-        return named.second.gameObject && named.second.gameObject->ActiveSelf();
-    });
+    return std::ranges::any_of(
+        usedCells, [](const auto& named) { return named.second.gameObject && named.second.gameObject->ActiveSelf(); });
 }
 
 WaittingUI::Cell WaittingUI::CreateCell(SceneObject& parent) const {

@@ -71,7 +71,8 @@ void PayCenterHttpManager::OnRequestFinished(const PayCenterRequest& task, const
     task.HideWaiting();
     uniqueAPIs.erase(task.api);
     if (answer.Succeeded()) {
-        DebugLog::Log("<color=purple>【PayCenter Response {}】 </color>{}", task.api, HTTPHelper::Redacted(answer.body));
+        DebugLog::Log("<color=purple>【PayCenter Response {}】 </color>{}", task.api,
+                      HTTPHelper::Redacted(answer.body));
         if (task.OnResult) task.OnResult(answer.body);
         return;
     }

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "payments/toolbox/culture_converter.h"
 #include "payments/toolbox/helper_funcs.h"
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/app/assets.h"
 #include "engine/base/random.h"

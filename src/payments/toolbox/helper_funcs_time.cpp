@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/serial/date_time.h"
 #include "payments/toolbox/helper_funcs.h"
 

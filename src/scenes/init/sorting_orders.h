@@ -8,6 +8,7 @@ namespace Varnholt {
 inline constexpr int kStorePromptOrder = 29000;
 inline constexpr int kTransitionOrder = 29990;
 inline constexpr int kLoadingScreenOrder = 30000;
+inline constexpr int kPaymentWaitingOrder = 30003;
 inline constexpr int kToastOrder = 30005;
 inline constexpr int kSystemMessageOrder = 30010;
 inline constexpr int kNetworkCheckOrder = 30020;
