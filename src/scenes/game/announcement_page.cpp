@@ -43,7 +43,7 @@ void BuildAnnouncementPage(SceneObject& canvas) {
     page->safeAreaTransform = safeArea;
     page->shinesHolderTransform = BuildShines(safeArea);
     page->titleText = Text(safeArea, "New power-up!", Center({0, 640}, {940, 140}), 104, kGold);
-    page->previewImage = Picture(safeArea, {}, Center(kPreviewCentre, {270, 270}), kIconInk);
+    page->previewImage = Picture(safeArea, {}, Center(kPreviewCentre, {290, 290}));
     page->descriptionText = Paragraph(safeArea, {}, Center({0, -340}, {860, 220}), 56, Color::White);
 
     const ButtonParts onward = TextButton(safeArea, "Close", "Continue", Center({0, -600}, kButtonSize));
