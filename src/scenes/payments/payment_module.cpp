@@ -17,8 +17,8 @@ Ref<SceneObject> BuildWaitingCell(SceneObject* parent) {
     using namespace kit;
     SceneObject& cell = Node(*parent, "CellTemp");
     Dimmer(cell);
-    SceneObject& content = Shape(cell, "Content", Sized({300, 300}), kInk, 72)->Object();
-    Picture(content, "loading/spinner", Sized({180, 180}), kGold)->Object().AddComponent<ImageSpiner>();
+    SceneObject& content = Shape(cell, "Content", Sized({300, 300}), kCard, 72)->Object();
+    Picture(content, "loading/spinner", Sized({180, 180}), kIconInk)->Object().AddComponent<ImageSpiner>();
     Text(content, "", Bottom({0, -70}, {900, 80}))->Object().SetName("Text");
     return cell;
 }
