@@ -3,12 +3,18 @@
 #include "presentation/ui/ui_controller.h"
 #include "shell/offers/ui_iap_offer.h"
 #include "shell/panels/ui_panel_component.h"
+#include "shell/store/ui_store.h"
 #include "shell/panels/ui_panel_manager.h"
 
 namespace Varnholt::Framework::ShellLinks {
 
-void OpenStore() {}
-void HideStore() {}
+void OpenStore() {
+    if (UIController::Current() && UIController::HasPage<UIStore>()) UIController::ShowPage<UIStore>();
+}
+
+void HideStore() {
+    if (UIController::Current() && UIController::IsDisplayed<UIStore>()) UIController::HidePage<UIStore>();
+}
 
 void HideNoAdsOffer() {
     if (UIController::Current() && UIController::IsDisplayed<UINoAdsPopUp>()) UIController::HidePage<UINoAdsPopUp>();

@@ -4,6 +4,7 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/toast/toast_message.h"
+#include "shell/store/ui_store.h"
 #include "shell/buttons/animated_button.h"
 
 namespace Varnholt {
@@ -16,12 +17,14 @@ void MenuManager::OnStart() {
 
 void MenuManager::OpenHome() {
     Log::Info("Home opened");
+    UIController::HidePage<UIStore>();
     PlaySound();
     homeButton->InvokeAnimation();
 }
 
 void MenuManager::OpenStore() {
     Log::Info("Store opened");
+    UIController::ShowPage<UIStore>();
     PlaySound();
 }
 

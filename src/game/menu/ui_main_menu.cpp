@@ -6,6 +6,7 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/ads/ads_manager.h"
+#include "shell/store/ui_store.h"
 #include "shell/offers/ui_iap_offer.h"
 
 namespace Varnholt {
@@ -41,6 +42,7 @@ void UIMainMenu::NoAdButton() {
 }
 
 void UIMainMenu::StoreButton() {
+    UIController::ShowPage<UIStore>();
     AudioController::PlayButtonSound();
 }
 

@@ -9,6 +9,9 @@
 #include "payments/purchases/iap_settings.h"
 #include "payments/purchases/store_connection.h"
 #include "services/analytics/analytics_controller.h"
+#include "payments/deposit/deposit_info_ui.h"
+#include "payments/module/function_define.h"
+#include "services/toast/toast_message.h"
 #include "services/monetization/monetization.h"
 
 namespace Varnholt::Framework::Core {
@@ -55,9 +58,23 @@ void Grant(IAPItem& item) {
     SaveController::WaitForWrites();
 }
 
+void UnbindDepositEvents() {
+    if (!FunctionDefine::Instance) return;
+    FunctionDefine::Instance->chargeSuccessCallBackParams1.Remove(&IAPManager::OnChargeSuccess);
+    FunctionDefine::Instance->chargeFailCallBackParams1.Remove(&IAPManager::OnChargeFailed);
+}
+
+void BindDepositEvents() {
+    if (!FunctionDefine::Instance) return;
+    UnbindDepositEvents();
+    FunctionDefine::Instance->chargeSuccessCallBackParams1.Add(&IAPManager::OnChargeSuccess);
+    FunctionDefine::Instance->chargeFailCallBackParams1.Add(&IAPManager::OnChargeFailed);
+}
+
 }  // namespace
 
 void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
+    BindDepositEvents();
     if (state->isInitialized) return Log::Error("[IAP Manager]: Module is already initialized!");
     if (!monetizationSettings || !monetizationSettings->iapSettings) {
         return Log::Error("[IAP Manager]: IAPSettings is null!");
@@ -85,6 +102,7 @@ void IAPManager::SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCa
 }
 
 void IAPManager::UnloadStatic() {
+    UnbindDepositEvents();
     *state = State{.save = state->save};
     Initialized.Clear();
     PurchaseCompleted.Clear();
@@ -107,6 +125,23 @@ IAPItem* IAPManager::GetIAPItem(std::string_view productID) {
 void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
     const IAPItem* item = GetIAPItem(productKeyType);
     if (!item) return WarnNotFound(productKeyType);
+
+    const int gold = GetGoldRewardCount(item->RewardsSet().get());
+    DepositInfoUI::Instance->Show({.id = static_cast<int>(productKeyType),
+                                   .amount = item->ChargedAmount(),
+                                   .extra_items = {{"2", gold}},
+                                   .posision = gold,
+                                   .productId = item->ID()});
+}
+
+void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
+    Log::Info("OnChargeSuccess commodity id : {}", commodity.id);
+    if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item);
+}
+
+void IAPManager::OnChargeFailed(const NetWork::Commodity& commodity) {
+    Log::Info("OnChargeFailed commodity id : {}", commodity.id);
+    if (const auto toast = ToastMessage::Instance()) toast->Show("charge failed!");
 }
 
 int IAPManager::GetGoldRewardCount(const RewardsSet* rewardsSet) {

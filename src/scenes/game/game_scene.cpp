@@ -22,6 +22,7 @@
 #include "scenes/kit/layout.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
+#include "scenes/store/store_page.h"
 #include "scenes/panels/settings_panel.h"
 
 namespace Varnholt {
@@ -34,6 +35,7 @@ void BuildPages(SceneObject& canvas, GameConditionType condition) {
     BuildAnnouncementPage(canvas);
     BuildQuitPages(canvas);
     BuildAddLivesPanel(canvas);
+    BuildStorePage(canvas, EnumUtilsContainer::Scenes::GAME_SCENE);
     BuildClaimPopup(canvas);
     BuildOverlayPanel(canvas);
 }

@@ -16,6 +16,16 @@ PopupAnimationData Preset(PopupAnimationType type, float seconds) {
     return preset;
 }
 
+class Entrance final : public Component {
+public:
+    explicit Entrance(Ref<PopupAnimator> animator) : animator(animator) {}
+
+private:
+    void OnEnable() override { animator->Show(); }
+
+    Ref<PopupAnimator> animator;
+};
+
 }  // namespace
 
 Ref<PopupAnimator> PopupMotion(SceneObject& card) {
@@ -23,6 +33,10 @@ Ref<PopupAnimator> PopupMotion(SceneObject& card) {
     animator->showPreset = Preset(PopupAnimationType::ElasticScale, kShowSeconds);
     animator->hidePreset = Preset(PopupAnimationType::ScaleOut, kHideSeconds);
     return animator;
+}
+
+void PopInWhenShown(SceneObject& card) {
+    card.AddComponent<Entrance>(PopupMotion(card));
 }
 
 }  // namespace Varnholt::kit

@@ -14,6 +14,7 @@
 #include "scenes/menu/variation_popup.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
+#include "scenes/store/store_page.h"
 #include "scenes/panels/settings_panel.h"
 
 namespace Varnholt {
@@ -36,6 +37,7 @@ void BuildPanels(SceneObject& panels, HomeScreen& home) {
 void BuildPages(SceneObject& canvas) {
     BuildNoAdsPage(canvas);
     BuildAddLivesPanel(canvas);
+    BuildStorePage(canvas, EnumUtilsContainer::Scenes::MAIN_SCENE);
     BuildClaimPopup(canvas);
     BuildOverlayPanel(canvas);
 }

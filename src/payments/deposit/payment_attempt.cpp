@@ -1,0 +1,93 @@
+#include "payments/deposit/payment_attempt.h"
+
+#include <set>
+
+#include "engine/app/device.h"
+#include "payments/http/http_helper.h"
+#include "payments/module/debug_log.h"
+#include "payments/module/function_define.h"
+#include "payments/toolbox/helper_funcs.h"
+#include "platform/web_view.h"
+
+namespace {
+
+// No order outlives the run that opened it, so neither need this.
+engine::Static<std::set<std::string>> grantedOrders;
+
+// A reply may leave an id out.
+bool IsAnother(std::string_view named, std::string_view own) {
+    return !named.empty() && named != own;
+}
+
+void WarnOfAnotherOrder() {
+    DebugLog::LogWarning("The payment server's reply is about another order; nothing is granted");
+}
+
+}  // namespace
+
+PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Commodity& commodity,
+                                     std::string callbackUrl) {
+    PaymentAttempt attempt;
+    attempt.name = channel;
+    attempt.app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId());
+    attempt.amount = commodity.amount;
+    attempt.call_back_url = std::move(callbackUrl);
+    attempt.currency = "USD";
+    attempt.charge_id = commodity.id;
+    attempt.commodity = commodity;
+    return attempt;
+}
+
+void PaymentAttempt::AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const {
+    request.AddParam("app_order_id", app_order_id);
+    request.AddParam("amount", amount);
+    request.AddParam("callback_url", call_back_url);
+    request.AddParam("currency", currency);
+}
+
+bool PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) const {
+    const auto& error = reply.error;
+    if (reply.IsFailed()) {
+        Fail(error ? error->error_code : -1, error ? error->error_msg : "");
+        return false;
+    }
+    if (IsAnother(reply.data->app_order_id, app_order_id)) {
+        WarnOfAnotherOrder();
+        Fail();
+        return false;
+    }
+    if (!reply.data->IsPaid()) {
+        DebugLog::Log("{0}ConfirmResult: status={1} error_code={2} tips_msg={3}</color>", DebugLog::DepositError,
+                      reply.data->status, error ? std::to_string(error->error_code) : "",
+                      error ? HTTPHelper::Redacted(error->error_msg) : "");
+    }
+    return Settle(reply.data->IsPaid(), reply.data->order_no);
+}
+
+bool PaymentAttempt::Settle(bool isPaid, std::string_view namedOrder) const {
+    if (IsAnother(namedOrder, order_no)) {
+        WarnOfAnotherOrder();
+    } else if (isPaid && !grantedOrders->insert(order_no).second) {
+        DebugLog::LogWarning("The order was granted before; nothing more is granted");
+    } else if (isPaid) {
+        FunctionDefine::Instance->OnChargeSucc(commodity);
+        return true;
+    }
+    Fail();
+    return false;
+}
+
+void PaymentAttempt::Fail(int errorCode, std::string_view errorMsg) const {
+    NoticeFailure();
+    FunctionDefine::Instance->OnChargeFailed(commodity, errorCode, errorMsg);
+}
+
+void PaymentAttempt::NoticeFailure() {
+    HelperFuncs::ShowNotification("<color=#00FFDFFF>Failed</color>");
+}
+
+bool OpenPaymentPage(const std::string& url) {
+    if (platform::IsSecureUrl(url)) return engine::Device().urlOpener->Open(url);
+    DebugLog::LogError("The payment page's address is not secure, and was not opened");
+    return false;
+}
