@@ -1,0 +1,271 @@
+// Buying with money: the playtest program against the sandbox server, over real HTTP.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "support/payment_sandbox.h"
+#include "support/puzzle.h"
+#include "support/shopping.h"
+
+namespace {
+
+using engine::Json;
+using sandbox::Scenario;
+using testing::HasSubstr;
+using testing::Not;
+using namespace test;
+
+constexpr int kSmallHeap = 500;
+
+// A player on the menu, and a server to pay.
+struct Shop {
+    PaymentSandbox server;
+    TempFolder data;
+    TempFolder scratch;
+    std::optional<PlaytestProcess> game;
+
+    explicit Shop(std::string_view overrides = "{}") {
+        SaveAtLevel(data, 4);
+        scratch.Write("config.json", server.Settings(overrides));
+        Launch();
+    }
+
+    void Launch() {
+        game.emplace(data, std::vector<std::string>{"--config", scratch.PathOf("config.json")});
+        game->WaitForButton("Play");
+        game->Do("wait 2");
+    }
+    void Choose(std::string_view product) {
+        game->TapButton("Store");
+        ChooseProduct(*game, product);
+    }
+    void ReturnHome() {
+        for (game->Do("wait 3"); !game->HasButton("Play"); game->Do("wait 1")) game->TapButton("Close");
+    }
+    int Coins() { return static_cast<int>(game->State()["coins"].AsInt()); }
+};
+
+struct Seen {
+    bool toast = false;
+    bool error = false;
+};
+
+// Long enough for the address watch and a reply.
+Seen Watch(Player& game) {
+    Seen seen;
+    for (int look = 0; look < 10; ++look) {
+        game.Do("wait 0.25");
+        const Json state = game.Do("state");
+        seen.toast |= state["texts"].ToString().find("charge failed!") != std::string::npos;
+        seen.error |= !state["errors"].Items().empty();
+    }
+    return seen;
+}
+
+enum class Outcome { Granted, Toast, Nothing };
+
+struct Payment {
+    const char* name;
+    Scenario scenario;
+    std::string action;  // a button of the payment page, or "paid, closed", "browser" or "browser, unpaid"
+    Outcome outcome;
+    int timesAsked = 1;
+    bool logsError = false;
+};
+
+using enum Outcome;
+
+const std::vector<Payment> kEveryRoad = {
+    {"paid on the page", Scenario::Page, "Pay", Granted},
+    {"declined on the page", Scenario::Page, "Decline", Toast},
+    {"cancelled on the page", Scenario::Page, "Cancel", Toast},
+    {"page closed", Scenario::Page, "Close", Toast},
+    {"page closed after paying", Scenario::Page, "paid, closed", Granted},
+    {"paid at once", Scenario::Complete, "", Granted},
+    {"declined at once", Scenario::Declined, "", Toast},
+    {"pending", Scenario::Pending, "", Toast},
+    {"refused", Scenario::Refused, "", Nothing, 0},
+    {"server error", Scenario::ServerError, "", Nothing, 0},
+    {"not JSON", Scenario::NotJson, "", Nothing, 0},
+    {"no data", Scenario::NoData, "", Nothing, 0},
+    {"broken query", Scenario::BrokenQuery, "", Toast},
+    {"another order", Scenario::WrongOrder, "", Toast},
+};
+const std::vector<Payment> kWalletAtPayCenter = {
+    {"unknown step", Scenario::UnknownStep, "", Nothing, 0, true},
+};
+const std::vector<Payment> kWalletAtGameServer = {
+    {"held back", Scenario::RiskControl, "", Nothing, 0},
+    {"no longer held back", Scenario::RiskExpired, "Pay", Granted},
+};
+const std::vector<Payment> kCard = {
+    {"paid in the browser", Scenario::Browser, "browser", Granted},
+    {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
+    {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
+    {"refused but paid", Scenario::RefusedButPaid, "", Granted},
+    {"unknown step", Scenario::UnknownStep, "", Nothing, 0},
+    {"bad script", Scenario::BadScript, "Pay", Granted, 1, true},
+};
+
+struct Road {
+    std::string channel;
+    bool isPayCenter;
+
+    bool IsCard() const { return channel == "credit_card"; }
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.channel << (road.isPayCenter ? "_pay_centre" : "_game_server");
+}
+
+Seen Act(Shop& shop, const std::string& action) {
+    Player& game = *shop.game;
+    const Seen first = Watch(game);
+    if (action.empty()) return first;
+
+    if (action == "browser" || action == "paid, closed") {
+        shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
+    }
+    if (action.starts_with("browser")) {
+        for (const char* command : {"focus off", "focus on", "wait 0.2", "focus off", "focus on"}) game.Do(command);
+    } else {
+        game.TapButton(action == "paid, closed" ? "Close" : action);
+    }
+    const Seen second = Watch(game);
+    return {first.toast || second.toast, first.error || second.error};
+}
+
+void Check(Shop& shop, const Road& road, const Payment& payment) {
+    SCOPED_TRACE(payment.name);
+    Player& game = *shop.game;
+    const int coins = shop.Coins();
+    const size_t orders = shop.server.Orders().size();
+    shop.server.Expect(payment.scenario);
+
+    shop.Choose("GoldSmall");
+    if (road.IsCard()) FillInCard(game, "4111111111111111");
+    game.TapButton(road.IsCard() ? "OnConfirm" : road.channel);
+    const Seen seen = Act(shop, payment.action);
+    EXPECT_EQ(seen.toast, payment.outcome == Toast);
+    EXPECT_EQ(seen.error, payment.logsError);
+
+    // Only a payment that the pay centre reports closes the screen it began on.
+    const bool isGranted = payment.outcome == Granted;
+    if (isGranted) Claim(game);
+    const bool staysOpen = !isGranted || (!road.isPayCenter && !road.IsCard());
+    EXPECT_EQ(game.HasButton("InputField_Number"), staysOpen && road.IsCard());
+    EXPECT_EQ(game.HasButton("paypal"), staysOpen && !road.IsCard());
+
+    shop.ReturnHome();
+    EXPECT_EQ(shop.Coins() - coins, isGranted ? kSmallHeap : 0);
+    ASSERT_EQ(shop.server.Orders().size(), orders + 1);
+    EXPECT_EQ(shop.server.Orders().back().channel, road.channel);
+    EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
+}
+
+class PaymentRoad : public testing::TestWithParam<Road> {};
+
+TEST_P(PaymentRoad, GrantsWhatWasPaidOnceAndNothingElse) {
+    const Road& road = GetParam();
+    Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", road.isPayCenter));
+    const auto& ownCases = road.IsCard() ? kCard : road.isPayCenter ? kWalletAtPayCenter : kWalletAtGameServer;
+    for (const auto* cases : {&kEveryRoad, &ownCases}) {
+        for (const Payment& payment : *cases) Check(shop, road, payment);
+    }
+    ASSERT_EQ(shop.game->Finish(), 0);
+
+    const Json keys = Json::Parse(shop.server.GameSettings())["payment"];
+    const std::string log = shop.game->StandardError();
+    for (const std::string& secret : {keys["payCenterAppSecret"].AsText(), keys["authKey"].AsText(),
+                                      std::string("4111111111111111"), std::string("function all")}) {
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PaymentRoad,
+                         testing::Values(Road{"paypal", true}, Road{"cash_app", true}, Road{"credit_card", true},
+                                         Road{"paypal", false}, Road{"cash_app", false}, Road{"credit_card", false}));
+
+TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
+    const struct {
+        const char* key;
+        std::string price;
+        int coins;
+        bool isSoldAgain = true;
+    } products[] = {
+        {"GoldSmall", "0.99", 500},      {"GoldMedium", "1.99", 1100}, {"GoldBig", "4.99", 3000},
+        {"GoldBig1", "9.99", 6500},      {"GoldExtraBg", "14.99", 10500}, {"GoldMega", "19.99", 15000},
+        {"MiniPack", "0.99", 200},       {"Privilege", "3.99", 1000, false}, {"StarterPack", "1.99", 1500, false},
+    };
+    Shop shop;
+    for (const auto& product : products) {
+        SCOPED_TRACE(product.key);
+        const int coins = shop.Coins();
+        shop.server.Expect(Scenario::Complete);
+        shop.Choose(product.key);
+        EXPECT_TRUE(shop.game->HasText("$" + product.price));
+        shop.game->TapButton("cash_app");
+        Claim(*shop.game);
+        EXPECT_EQ(shop.Coins() - coins, product.coins);
+        EXPECT_EQ(shop.server.Orders().back().amount, product.price);
+    }
+    EXPECT_EQ(shop.server.Orders().size(), std::size(products));
+
+    shop.game->Finish();
+    shop.Launch();
+    for (const auto& product : products) {
+        if (product.isSoldAgain) continue;
+        EXPECT_THROW(shop.Choose(product.key), std::runtime_error) << product.key << " is still on sale";
+        shop.ReturnHome();
+    }
+}
+
+TEST(Store, APaidProductSurvivesACrashBeforeItIsClaimed) {
+    Shop shop;
+    const int coins = shop.Coins();
+    shop.server.Expect(Scenario::Complete);
+    shop.Choose("GoldSmall");
+    shop.game->TapButton("paypal");
+    shop.game->WaitForButton("Claim");
+    shop.game->Signal(SIGKILL);
+    shop.game->Wait();
+
+    shop.Launch();
+    EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+}
+
+TEST(Store, APaymentThatReachesNoServerGrantsNothing) {
+    const struct {
+        const char* url;
+        bool showsToast;
+    } servers[] = {{"", true}, {"http://pay.example.com", true}, {"http://127.0.0.1:1", false}};
+    for (const auto& server : servers) {
+        SCOPED_TRACE(server.url);
+        Shop shop(fmt::format(R"({{"payment": {{"payCenterUrl": "{}"}}}})", server.url));
+        const int coins = shop.Coins();
+        shop.Choose("GoldSmall");
+        shop.game->TapButton("paypal");
+        EXPECT_EQ(Watch(*shop.game).toast, server.showsToast);
+        shop.game->WaitForButton("paypal");  // the waiting overlay has gone
+        shop.ReturnHome();
+        EXPECT_EQ(shop.Coins(), coins);
+    }
+}
+
+TEST(Store, OnADevelopmentHostNothingIsAskedUntilTheDeveloperCommits) {
+    Shop shop(R"({"payment": {"useDevelopmentHost": true}})");
+    const int coins = shop.Coins();
+    shop.Choose("GoldSmall");
+    shop.game->TapButton("paypal");
+    shop.game->WaitForButton("Commit");
+    shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
+    shop.game->Do("wait 3");
+    EXPECT_EQ(shop.server.Orders().back().timesAsked, 0);
+
+    shop.game->TapButton("Commit");
+    Claim(*shop.game);
+    EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+    EXPECT_EQ(shop.server.Orders().back().timesAsked, 1);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The deposit screen, the card form and the payment page, against replies that no honest server would time or write.
+#include "engine/base/time.h"
+#include "engine/ui/input_field.h"
+#include "payments/deposit/credit_card_ui.h"
+#include "payments/deposit/deposit_info_ui.h"
+#include "payments/web_view/payment_web_view_canvas.h"
+#include "payments/web_view/web_view_frame.h"
+#include "shop_app.h"
+
+namespace {
+
+using namespace Varnholt;
+using namespace test;
+using enum ProductKeyType;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr const char* kCard = "4242424242424242";
+
+class Deposit : public testing::Test, protected ShopApp {
+protected:
+    Deposit() { IAPManager::BuyProduct(GoldSmall); }
+
+    std::vector<std::string> Queries() {
+        std::vector<std::string> urls;
+        for (const platform::HttpRequest& request : app.Http().sent) {
+            if (request.url.find("/orders/query") != std::string::npos) urls.push_back(request.url);
+        }
+        return urls;
+    }
+    void ShowPage(std::string order, std::vector<NetWork::JavaScript> scripts = {}) {
+        PaymentWebViewCanvas::Instance->Show(DepositInfoUI::Instance->commodity, {.deposite_type = "paypal",
+                                                                                  .order_no = std::move(order),
+                                                                                  .url = "https://pay.test/page",
+                                                                                  .sub_string = {"/end"},
+                                                                                  .javascripts = std::move(scripts)});
+    }
+    int Gained() const { return Coins() - startingCoins; }
+
+    const int startingCoins = Coins();
+};
+
+TEST_F(Deposit, ALateReplyGrantsItsOwnProductAndLeavesTheNextOneOnScreen) {
+    AnswerLaunch("A", "complete");
+    AnswerPaid("A");
+    app.Http().holdAnswers = true;
+    app.TapButton("paypal");
+    DepositInfoUI::Instance->CloseUI();
+    IAPManager::BuyProduct(GoldMega);
+    app.Http().holdAnswers = false;
+    Claim(app);
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_TRUE(app.HasText("$19.99"));
+}
+
+TEST_F(Deposit, ALateReplyLeavesTheNextPaymentPageAlone) {
+    AnswerPaid("A");
+    app.Http().holdAnswers = true;
+    ShowPage("A");
+    PaymentWebViewCanvas::Instance->OnClose(true);
+    app.Step();
+    IAPManager::BuyProduct(GoldMega);
+    ShowPage("B");
+    app.Http().holdAnswers = false;
+    app.Wait(2);
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_FALSE(PaymentWebViewCanvas::Instance->CheckedURL());
+    EXPECT_THAT(Queries(), ElementsAre(AllOf(HasSubstr("order_no=A"), HasSubstr("pay_status=0"))));
+}
+
+TEST_F(Deposit, AnOrderThatComesBackGrantsNothingMore) {
+    AnswerLaunch("A", "complete");
+    AnswerPaid("A");
+    app.TapButton("paypal");
+    Claim(app);
+    IAPManager::BuyProduct(GoldMega);
+    app.TapButton("cash_app");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.HasText("charge failed!"));
+    EXPECT_EQ(Gained(), 500);
+}
+
+TEST_F(Deposit, ThePageGetsItsScriptAndEndsEvenWhileTheGameIsPaused) {
+    replies["/page"] = R"(<p>&lt;b&gt;Total</p><a href="/end">Done</a>)";
+    AnswerPaid("A");
+    Time::SetScale(0);
+    ShowPage("A", {{"/page", "not Base64!"}, {"/other", "bm8="}, {"/page", "c2VjcmV0KCk="}});
+    app.Wait(0.5);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not Base64")));
+    const auto frame = PaymentWebViewCanvas::Instance->Object().GetComponentInChildren<WebViewFrame>();
+    EXPECT_THAT(frame->Browser().Scripts(), ElementsAre("secret()", "setTimeout(all,1000);"));
+    EXPECT_THAT(app.TakeLog(), testing::Not(testing::Contains(HasSubstr("secret()"))));
+    EXPECT_TRUE(app.HasText("<b>Total"));
+
+    app.TapButton("Done");
+    app.Wait(3);
+    EXPECT_THAT(Queries(), ElementsAre(HasSubstr("pay_status=1")));
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_FALSE(frame);
+}
+
+TEST_F(Deposit, TheBackKeyClosesThePageAndAsksForTheOutcome) {
+    AnswerPaid("A");
+    ShowPage("A");
+    app.Wait(0.5);
+    app.PressKey(platform::Key::Escape);
+    app.Wait(0.5);
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_FALSE(PaymentWebViewCanvas::Instance->Object().GetComponentInChildren<WebViewFrame>(true));
+}
+
+TEST_F(Deposit, TheCardFormSendsWhatWasTypedAndKeepsNoneOfIt) {
+    FillInCard(app, kCard, "12/25");
+    EXPECT_FALSE(app.HasButton("OnConfirm"));
+    EXPECT_TRUE(app.HasText("Please enter the correct year"));
+    EXPECT_FALSE(app.HasText("7391"));
+    app.TapButton("Close");
+    for (const auto& field : CreditCardUI::Instance->Object().GetComponentsInChildren<InputField>(true)) {
+        EXPECT_EQ(field->Text(), "");
+    }
+
+    for (const auto& [date, sent] : {std::pair("12/30", "year=2030&month=12"), {"5/2031", "year=2031&month=05"}}) {
+        FillInCard(app, kCard, date);
+        app.TapButton("OnConfirm");
+        app.Wait(0.5);
+        EXPECT_THAT(app.Http().sent.back().body,
+                    AllOf(HasSubstr("amount=0.99&"),
+                          HasSubstr(fmt::format("country=US&card_number={}&cvc=7391&{}&first_name=Ann", kCard, sent))));
+        app.TapButton("Close");
+    }
+}
+
+TEST_F(Deposit, OnlyASecureAddressGoesToTheBrowser) {
+    FillInCard(app, kCard);
+    for (const char* url : {"file:///etc/passwd", "mailto:a@b.c", "http://pay.test/page"}) {
+        AnswerLaunch("A", "browser", url);
+        app.TapButton("OnConfirm");
+        app.Wait(0.5);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not secure")));
+        EXPECT_FALSE(CreditCardUI::Instance->IsBrowserMode());
+    }
+    AnswerLaunch("A", "browser");
+    app.TapButton("OnConfirm");
+    app.Wait(0.5);
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre("https://pay.test/page"));
+    EXPECT_THAT(Queries(), IsEmpty());
+}
+
+TEST_F(Deposit, TheCvcHelpGoesByItselfOrAtATap) {
+    app.TapButton("credit_card");
+    app.TapButton("HelpBtn");
+    app.Wait(2.2);
+    EXPECT_TRUE(app.HasText("back of your card"));
+    app.Wait(0.5);
+    EXPECT_FALSE(app.HasText("back of your card"));
+
+    app.TapButton("HelpBtn");
+    app.TapButton("ClickCVC");
+    app.Wait(0.3);
+    EXPECT_FALSE(app.HasButton("ClickCVC"));
+}
+
+TEST(SupportMail, NothingCanAddToItsAddress) {
+    ShopApp shop(R"({"payment": {"serverEmail": "help?cc=x@mail.test"}})");
+    Device().info.model = "Phone&bcc=x";
+    IAPManager::BuyProduct(GoldSmall);
+    shop.app.TapButton("Contact");
+    EXPECT_THAT(shop.app.OpenedUrls(),
+                ElementsAre(AllOf(StartsWith("mailto:help%3Fcc%3Dx@mail.test?subject=Contact%20us&body=ID%3A"),
+                                  HasSubstr("%0AModel%3APhone%26bcc%3Dx%0A"))));
+}
+
+TEST(PaymentPage, NamesKeywordsAndChannels) {
+    EXPECT_EQ(PaymentWebViewCanvas::GetURLKeywords("https://3DS.PayPal.test"), "paypal,3ds");
+    EXPECT_EQ(PaymentWebViewParams{.order_id = "cash_app_123"}.ChannelName(), "cash_app");
+    EXPECT_EQ(PaymentWebViewParams{.order_id = "_123"}.ChannelName(), "");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The purchase facade, its store connection and the buttons that stand on it.
+#include "payments/buttons/iap_custom_holder.h"
+#include "payments/deposit/deposit_info_ui.h"
+#include "payments/module/function_define.h"
+#include "payments/purchases/iap_item.h"
+#include "scenes/build_list.h"
+#include "scenes/kit/controls.h"
+#include "services/monetization/monetization.h"
+#include "shop_app.h"
+
+namespace {
+
+using namespace Varnholt;
+using namespace test;
+using enum ProductKeyType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A store that answers when it is told to.
+struct SlowStore final : platform::Billing {
+    std::vector<platform::StoreProduct> products;
+    Reply reply;
+
+    void Fetch(std::vector<platform::StoreProduct> asked, Reply newReply) override {
+        products = std::move(asked);
+        reply = std::move(newReply);
+    }
+    platform::StoreProduct& Record(ProductKeyType key) {
+        return *std::ranges::find(products, IAPManager::GetIAPItem(key)->ID(), &platform::StoreProduct::id);
+    }
+
+    static void Install() { Device().billing = std::make_unique<SlowStore>(); }
+    static SlowStore& Installed() { return dynamic_cast<SlowStore&>(*Device().billing); }
+};
+
+Ref<IAPCustomHolder> BuildHolder(ProductKeyType key) {
+    const BuildScope scope;
+    const auto parts = kit::TextButton(kit::RootCanvas("Offer", 650), "Offer", "?", kit::Sized(kit::kButtonSize));
+    const auto holder = parts.Object().AddComponent<IAPCustomHolder>();
+    holder->ProductKeyType = key;
+    holder->priceText = parts.label;
+    holder->purchaseButton = parts;
+    return holder;
+}
+
+TEST(Purchases, ACommodityCarriesTheRemotePriceInWholeCentsAndTheFirstCoins) {
+    ShopApp shop(R"({"startup": {"remoteConfig": {"iaps": {"price": [{"mirefell.starter_pack": 4.99}, {"other": 1}]}}}})");
+    IAPManager::BuyProduct(StarterPack);
+    const NetWork::Commodity& commodity = DepositInfoUI::Instance->commodity;
+    EXPECT_EQ(commodity.id, 1);
+    EXPECT_EQ(commodity.amount, 4.99);
+    EXPECT_EQ(commodity.RewardDiamond(), 1500);
+    EXPECT_EQ(commodity.posision, 1500);
+    EXPECT_EQ(IAPManager::GetProductLocalPriceString(GoldSmall), "USD 0.99");
+
+    IAPManager::BuyProduct(PiggyBank);  // it has no rewards of its own
+    EXPECT_EQ(commodity.posision, 0);
+}
+
+TEST(Purchases, APaidDepositIsGrantedAnnouncedAndSavedOnce) {
+    ShopApp shop;
+    IAPManager::Init(Monetization::Settings().get());
+    EXPECT_THAT(shop.app.TakeErrors(), ElementsAre("[IAP Manager]: Module is already initialized!"));
+
+    const int coins = shop.Coins();
+    std::vector<int> coinsAtCompletion;
+    const auto holder = BuildHolder(GoldSmall);
+    holder->OnPurchaseComplete = [&] { coinsAtCompletion.push_back(shop.Coins()); };
+    BuildHolder(GoldBig)->OnPurchaseComplete = [] { ADD_FAILURE() << "Another product's holder was told"; };
+    holder->purchaseButton->onClick();
+    FunctionDefine::Instance->OnChargeSucc(DepositInfoUI::Instance->commodity);
+    EXPECT_THAT(coinsAtCompletion, ElementsAre(coins + 500));
+    EXPECT_FALSE(IAPManager::IsPayableUser());
+
+    shop.app.Kill();
+    shop.app.Launch();
+    shop.app.WaitForButton("Play");
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    EXPECT_EQ(IAPManager::GetIAPItem(GoldSmall)->TimesPurchased(), 1);
+}
+
+TEST(Purchases, AFaultyProductListDoesNoHarm) {
+    TestApp app({.settings = R"({"products": {"storeItems": [{"productKeyType": "GoldBig", "defaultUSDPrice": 2},
+                                                             {"productKeyType": "GoldBig", "defaultUSDPrice": 3}]}})"});
+    SaveAtLevel(app.data, 4);
+    StartGame();
+    app.Wait(8);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("[IAP Manager]: Product with the type GoldBig has duplicates in the list!"));
+    EXPECT_EQ(IAPManager::GetIAPItem(GoldBig)->DefaultUSDPrice(), 2);
+
+    EXPECT_EQ(BuildHolder(WinterPack)->priceText->Text(), "?");
+    IAPManager::BuyProduct(WinterPack);
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+    FunctionDefine::Instance->OnChargeSucc({.id = 99});
+    EXPECT_EQ(IAPManager::GetProductLocalPriceString(WinterPack), "");
+}
+
+TEST(Purchases, StorePricesShowOnceTheStoreHasAnswered) {
+    ShopApp shop("{}", SlowStore::Install);
+    EXPECT_EQ(IAPManager::GetProductLocalPriceString(GoldSmall), "USD 0.00");
+    IAPManager::SubscribeOnPurchaseModuleInitted(nullptr, [] { throw std::runtime_error("a faulty listener"); });
+    BuildHolder(GoldSmall)->Object().DestroyNow();
+    const auto holder = BuildHolder(GoldSmall);
+    EXPECT_EQ(holder->priceText->Text(), "?");
+
+    SlowStore& store = SlowStore::Installed();
+    store.Record(GoldSmall).price = 1.1;
+    store.Record(GoldSmall).currencyCode = "EUR";
+    store.reply(store.products);
+    EXPECT_THAT(shop.app.TakeErrors(), ElementsAre(HasSubstr("a faulty listener")));
+    EXPECT_EQ(holder->priceText->Text(), "EUR 1.10");
+
+    // The store page shows what a deposit will charge.
+    shop.app.TapButton("Store");
+    shop.app.Wait(1);
+    EXPECT_TRUE(shop.app.HasText("USD 0.99"));
+}
+
+TEST(Purchases, RestoringGrantsWhatTheStoreHasOnRecordOnce) {
+    ShopApp shop("{}", SlowStore::Install);
+    SlowStore& store = SlowStore::Installed();
+    store.reply(store.products);
+    const int coins = shop.Coins();
+    for (int time = 0; time < 2; ++time) {
+        IAPManager::RestorePurchases();
+        store.Record(Privilege).isOwned = true;
+        store.reply(store.products);
+    }
+    EXPECT_EQ(shop.Coins(), coins + 1000);
+    EXPECT_TRUE(IAPManager::IsPurchased(Privilege));
+    EXPECT_TRUE(IAPManager::IsPayableUser());
+}
+
+}  // namespace
