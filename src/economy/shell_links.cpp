@@ -3,8 +3,8 @@
 #include "presentation/ui/ui_controller.h"
 #include "shell/offers/ui_iap_offer.h"
 #include "shell/panels/ui_panel_component.h"
-#include "shell/store/ui_store.h"
 #include "shell/panels/ui_panel_manager.h"
+#include "shell/store/ui_store.h"
 
 namespace Varnholt::Framework::ShellLinks {
 

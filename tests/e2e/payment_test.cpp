@@ -88,17 +88,19 @@ const std::vector<Payment> kEveryRoad = {
     {"server error", Scenario::ServerError, "", Nothing, 0},
     {"not JSON", Scenario::NotJson, "", Nothing, 0},
     {"no data", Scenario::NoData, "", Nothing, 0},
-    {"broken query", Scenario::BrokenQuery, "", Toast},
     {"another order", Scenario::WrongOrder, "", Toast},
 };
 const std::vector<Payment> kWalletAtPayCenter = {
+    {"broken query", Scenario::BrokenQuery, "", Toast},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0, true},
 };
 const std::vector<Payment> kWalletAtGameServer = {
+    {"broken commit, which is repeated", Scenario::BrokenQuery, "", Toast, 5},
     {"held back", Scenario::RiskControl, "", Nothing, 0},
     {"no longer held back", Scenario::RiskExpired, "Pay", Granted},
 };
 const std::vector<Payment> kCard = {
+    {"broken query", Scenario::BrokenQuery, "", Toast},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
     {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
     {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
@@ -193,9 +195,9 @@ TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
         int coins;
         bool isSoldAgain = true;
     } products[] = {
-        {"GoldSmall", "0.99", 500},      {"GoldMedium", "1.99", 1100}, {"GoldBig", "4.99", 3000},
-        {"GoldBig1", "9.99", 6500},      {"GoldExtraBg", "14.99", 10500}, {"GoldMega", "19.99", 15000},
-        {"MiniPack", "0.99", 200},       {"Privilege", "3.99", 1000, false}, {"StarterPack", "1.99", 1500, false},
+        {"GoldSmall", "0.99", 500}, {"GoldMedium", "1.99", 1100},       {"GoldBig", "4.99", 3000},
+        {"GoldBig1", "9.99", 6500}, {"GoldExtraBg", "14.99", 10500},    {"GoldMega", "19.99", 15000},
+        {"MiniPack", "0.99", 200},  {"Privilege", "3.99", 1000, false}, {"StarterPack", "1.99", 1500, false},
     };
     Shop shop;
     for (const auto& product : products) {

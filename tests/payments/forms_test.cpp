@@ -40,15 +40,24 @@ TEST_F(Forms, TypingIsFilteredAndShaped) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {CardNumber, "1234", "1234 "},     {CardNumber, "1234 5x678-9", "1234 5678 9"},
-        {CreditDate, "12", "12/"},         {CreditDate, "13", "1"},
-        {CreditDate, "5", "05/"},          {CreditDate, "/", ""},
-        {CreditDate, "0/", "0"},           {CreditDate, "1/31", "01/31"},
-        {CreditDate, "12/30", "12/30"},    {CreditDate, "122031", "12/2031"},
-        {Email, "Ann+1@Mail.com", "ann1@mail.com"}, {InviteCode, "ab-c1", "ABC1"},
-        {EnName, "Zoë 2", "Zo"},           {Cash, "$1.5.$0", "$1.50"},
-        {CashNoMark, "$1.5.0", "1.50"},    {PhoneNumber, "+1 (55)", "+155"},
-        {City, "St. Ives", "St Ives"},     {ZipCodeUS, "9a021055", "90210"},
+        {CardNumber, "1234", "1234 "},
+        {CardNumber, "1234 5x678-9", "1234 5678 9"},
+        {CreditDate, "12", "12/"},
+        {CreditDate, "13", "1"},
+        {CreditDate, "5", "05/"},
+        {CreditDate, "/", ""},
+        {CreditDate, "0/", "0"},
+        {CreditDate, "1/31", "01/31"},
+        {CreditDate, "12/30", "12/30"},
+        {CreditDate, "122031", "12/2031"},
+        {Email, "Ann+1@Mail.com", "ann1@mail.com"},
+        {InviteCode, "ab-c1", "ABC1"},
+        {EnName, "Zoë 2", "Zo"},
+        {Cash, "$1.5.$0", "$1.50"},
+        {CashNoMark, "$1.5.0", "1.50"},
+        {PhoneNumber, "+1 (55)", "+155"},
+        {City, "St. Ives", "St Ives"},
+        {ZipCodeUS, "9a021055", "90210"},
         {Password, "a b!", "a b!"},
     };
     for (const auto& each : cases) {
@@ -122,7 +131,7 @@ TEST_F(Forms, APasswordIsShownAndHiddenAgain) {
 
 TEST(CreditCard, KnowsSchemesByPrefix) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"4111", "Visa", 0}, {"5500", "Master", 1},   {"5018", "Maestro", 1},   {"5610", "", 1},
+        {"4111", "Visa", 0}, {"5500", "Master", 1},    {"5018", "Maestro", 1},   {"5610", "", 1},
         {"3782", "Amex", 2}, {"6221", "Unionpay", -1}, {"6011", "Discover", -1}, {"1234", "", -1},
     };
     for (const auto& [number, name, index] : cases) {

@@ -44,7 +44,8 @@ Ref<IAPCustomHolder> BuildHolder(ProductKeyType key) {
 }
 
 TEST(Purchases, ACommodityCarriesTheRemotePriceInWholeCentsAndTheFirstCoins) {
-    ShopApp shop(R"({"startup": {"remoteConfig": {"iaps": {"price": [{"mirefell.starter_pack": 4.99}, {"other": 1}]}}}})");
+    ShopApp shop(
+        R"({"startup": {"remoteConfig": {"iaps": {"price": [{"mirefell.starter_pack": 4.99}, {"other": 1}]}}}})");
     IAPManager::BuyProduct(StarterPack);
     const NetWork::Commodity& commodity = DepositInfoUI::Instance->commodity;
     EXPECT_EQ(commodity.id, 1);
@@ -85,7 +86,8 @@ TEST(Purchases, AFaultyProductListDoesNoHarm) {
     SaveAtLevel(app.data, 4);
     StartGame();
     app.Wait(8);
-    EXPECT_THAT(app.TakeErrors(), ElementsAre("[IAP Manager]: Product with the type GoldBig has duplicates in the list!"));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre("[IAP Manager]: Product with the type GoldBig has duplicates in the list!"));
     EXPECT_EQ(IAPManager::GetIAPItem(GoldBig)->DefaultUSDPrice(), 2);
 
     EXPECT_EQ(BuildHolder(WinterPack)->priceText->Text(), "?");

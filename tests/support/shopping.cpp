@@ -17,7 +17,8 @@ void ChooseProduct(Player& player, std::string_view key) {
 void FillInCard(Player& player, std::string_view number, std::string_view date) {
     player.TapButton("credit_card");
     const std::pair<std::string_view, std::string_view> entries[] = {
-        {"Number", number}, {"Date", date}, {"CVC", "7391"}, {"First", "Ann"}, {"Last", "Lee"}, {"Email", "ann@mail.com"},
+        {"Number", number}, {"Date", date},  {"CVC", "7391"},
+        {"First", "Ann"},   {"Last", "Lee"}, {"Email", "ann@mail.com"},
     };
     for (const auto& [field, text] : entries) {
         player.TapButton(fmt::format("InputField_{}", field));

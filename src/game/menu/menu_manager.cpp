@@ -4,8 +4,8 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/toast/toast_message.h"
-#include "shell/store/ui_store.h"
 #include "shell/buttons/animated_button.h"
+#include "shell/store/ui_store.h"
 
 namespace Varnholt {
 

@@ -6,8 +6,8 @@
 #include "presentation/audio/audio_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/ads/ads_manager.h"
-#include "shell/store/ui_store.h"
 #include "shell/offers/ui_iap_offer.h"
+#include "shell/store/ui_store.h"
 
 namespace Varnholt {
 

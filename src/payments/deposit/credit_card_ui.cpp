@@ -151,7 +151,8 @@ void CreditCardUI::LaunchCharge_PayC(const PaymentAttempt& attempt) {
 }
 
 void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
-    const auto& reply = launchCreditCardPayResponse.emplace(PayCenterResponse::ToObject<LaunchCreditCardResponse>(text));
+    const auto& reply =
+        launchCreditCardPayResponse.emplace(PayCenterResponse::ToObject<LaunchCreditCardResponse>(text));
     if (reply.data) attempt.order_no = reply.data->order_no;
     if (reply.IsFailed()) {
         DebugLog::Log("{0}OnConfirm_PayC: status={1} {2}</color>", DebugLog::DepositError, reply.Status(),
@@ -203,10 +204,9 @@ void CreditCardUI::ShowFloatCVC() {
     SetFloatCVCActive(true);
     motion::Kill(*tf_floatCVC);
     tf_floatCVC->SetLocalScale(kFolded);
-    motion::Scale(*tf_floatCVC, 1, kHelpGrowSeconds)
-        .SetEase(motion::Ease::OutBack)
-        .SetUnscaled()
-        .OnComplete([this] { ShrinkFloatCVC(kHelpStaySeconds); });
+    motion::Scale(*tf_floatCVC, 1, kHelpGrowSeconds).SetEase(motion::Ease::OutBack).SetUnscaled().OnComplete([this] {
+        ShrinkFloatCVC(kHelpStaySeconds);
+    });
 }
 
 void CreditCardUI::HideFloatCVC() {

@@ -126,7 +126,8 @@ void DepositInfoUI::OnPaypalLaunched(PaymentAttempt attempt, const std::string& 
     DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>", attempt.order_no);
     if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
     if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt);
-    DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = {}", HTTPHelper::Redacted(reply.data->step));
+    DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = {}",
+                       HTTPHelper::Redacted(reply.data->step));
 }
 
 void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string& text) {
@@ -141,7 +142,8 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
     cacheCashOrderNo = attempt.order_no;
     if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
     if (reply.data->step == "complete") return ConfirmCommitCashAppCharge_PayC(attempt);
-    DebugLog::LogError("cash_app: unexpected step payc_response.data.step = {}", HTTPHelper::Redacted(reply.data->step));
+    DebugLog::LogError("cash_app: unexpected step payc_response.data.step = {}",
+                       HTTPHelper::Redacted(reply.data->step));
 }
 
 void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const PaymentAttempt& attempt) {

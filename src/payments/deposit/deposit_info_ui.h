@@ -25,7 +25,7 @@ public:
     engine::Event<const NetWork::Commodity&> Refreshed;  // for whatever else shows the commodity
 
     NetWork::Commodity commodity;
-    std::string cacheCashOrderNo;                                      // of the Cash App attempt under way
+    std::string cacheCashOrderNo;                                       // of the Cash App attempt under way
     std::optional<NetWork::ChargeCreateResponse> chargeCreateResponse;  // the game server's last accepted charge
 
     void Show(NetWork::Commodity newCommodity);

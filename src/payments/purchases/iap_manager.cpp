@@ -6,13 +6,13 @@
 #include "core/save/save_controller.h"
 #include "economy/currency/currency_reward.h"
 #include "engine/base/log.h"
+#include "payments/deposit/deposit_info_ui.h"
+#include "payments/module/function_define.h"
 #include "payments/purchases/iap_settings.h"
 #include "payments/purchases/store_connection.h"
 #include "services/analytics/analytics_controller.h"
-#include "payments/deposit/deposit_info_ui.h"
-#include "payments/module/function_define.h"
-#include "services/toast/toast_message.h"
 #include "services/monetization/monetization.h"
+#include "services/toast/toast_message.h"
 
 namespace Varnholt::Framework::Core {
 namespace {

@@ -56,7 +56,8 @@ void InjectScript(platform::WebView& browser, const std::string& script) {
 void CloseStartingScreen(const PaymentAttempt& attempt) {
     if (attempt.name == DepositInfoUI::channel_key_credit_card) {
         CreditCardUI::Instance->CloseAfterPayment(attempt.commodity);
-    } else if (attempt.name == DepositInfoUI::channel_key_paypal || attempt.name == DepositInfoUI::channel_key_cash_app) {
+    } else if (attempt.name == DepositInfoUI::channel_key_paypal ||
+               attempt.name == DepositInfoUI::channel_key_cash_app) {
         DepositInfoUI::Instance->CloseAfterPayment(attempt.commodity);
     }
 }
@@ -318,7 +319,8 @@ std::string PaymentWebViewCanvas::currURL() const {
 }
 
 bool PaymentWebViewCanvas::CheckChargeEnd(const std::vector<std::string>& markers, std::string_view address) {
-    return std::ranges::any_of(markers, [&](const std::string& marker) { return address.find(marker) != address.npos; });
+    return std::ranges::any_of(markers,
+                               [&](const std::string& marker) { return address.find(marker) != address.npos; });
 }
 
 std::string PaymentWebViewCanvas::GetURLKeywords(std::string address) {

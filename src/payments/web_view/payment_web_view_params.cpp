@@ -54,8 +54,8 @@ std::string PaymentWebViewParams::CheckEvaluateJavaScript(std::string_view targe
 std::string PaymentWebViewParams::JavaScriptsToString() const {
     std::string text;
     for (const NetWork::JavaScript& entry : javascripts) {
-        text += " <size=36><color=#ff0000ff>sub_string=" + entry.sub_string + "</color></size>\nscript=" + entry.script +
-                "\n";
+        text += " <size=36><color=#ff0000ff>sub_string=" + entry.sub_string +
+                "</color></size>\nscript=" + entry.script + "\n";
     }
     return text;
 }

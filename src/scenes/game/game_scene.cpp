@@ -22,8 +22,8 @@
 #include "scenes/kit/layout.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
-#include "scenes/store/store_page.h"
 #include "scenes/panels/settings_panel.h"
+#include "scenes/store/store_page.h"
 
 namespace Varnholt {
 namespace {

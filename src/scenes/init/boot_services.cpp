@@ -7,6 +7,7 @@
 #include "game/flow/current_level.h"
 #include "payments/purchases/iap_settings.h"
 #include "scenes/overlay/transition_cover.h"
+#include "scenes/payments/deposit_screens.h"
 #include "scenes/payments/payment_module.h"
 #include "scenes/services/store_prompts.h"
 #include "scenes/services/toast_canvas.h"
@@ -46,6 +47,9 @@ void AddBootServices(SceneObject& root) {
     BuildTransitionCover(root);
     BuildToastCanvas(root);
     BuildPaymentModule(root);
+    BuildDepositScreen(root);
+    BuildCardForm(root);
+    BuildPaymentPage(root);
     AddFromSettings<InternetCheckerService>(root.AddChild("Internet Checker"), "services.internet");
     Settings::ReadInto("notifications", root.AddChild("Notifications").AddComponent<NotificationManager>()->config);
     Settings::ReadInto("services.review", *BuildRatingPrompt(root));

@@ -14,8 +14,8 @@
 #include "scenes/menu/variation_popup.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
-#include "scenes/store/store_page.h"
 #include "scenes/panels/settings_panel.h"
+#include "scenes/store/store_page.h"
 
 namespace Varnholt {
 namespace {

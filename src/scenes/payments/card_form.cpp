@@ -33,9 +33,12 @@ struct Field {
     float x;  // 0 for the full width
 };
 constexpr Field kFields[] = {
-    {"InputField_Number", "0000 0000 0000 0000", 23, 0, 0}, {"InputField_Date", "MM/YY", 7, 1, -kHalfOffset},
-    {"InputField_CVC", "3 or 4 digits", 4, 1, kHalfOffset}, {"InputField_First", "As on the card", 40, 2, -kHalfOffset},
-    {"InputField_Last", "As on the card", 40, 2, kHalfOffset}, {"InputField_Email", "name@example.com", 100, 3, 0},
+    {"InputField_Number", "0000 0000 0000 0000", 23, 0, 0},
+    {"InputField_Date", "MM/YY", 7, 1, -kHalfOffset},
+    {"InputField_CVC", "3 or 4 digits", 4, 1, kHalfOffset},
+    {"InputField_First", "As on the card", 40, 2, -kHalfOffset},
+    {"InputField_Last", "As on the card", 40, 2, kHalfOffset},
+    {"InputField_Email", "name@example.com", 100, 3, 0},
 };
 
 void BuildNotice(SceneObject& box) {
@@ -72,7 +75,7 @@ void BuildField(SceneObject& content, const Field& look) {
 void BuildCvcHelp(SceneObject& box) {
     const ButtonParts help = BareButton(*box.Find("Title"), "HelpBtn", Left({120, 0}, {52, 52}));
     help.Object().GetComponent<Image>()->SetRaycastPadding({-34, -34, -34, 0});  // clear of the box below
-    Picture(*help.body, "icons/help", Fill(), kLilac);
+    Text(Shape(*help.body, "Disc", Fill(4), kLilac)->Object(), "?", Fill(), 32);
 
     SceneObject& back = Shape(box, "FloatCVC", Top({0, 56}, {kHalfWidth, 256}), kIconInk, 32)->Object();
     back.SetPivot({0.5f, 0});

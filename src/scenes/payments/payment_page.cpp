@@ -4,10 +4,10 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
+#include "payments/module/image_spiner.h"
 #include "payments/web_view/payment_web_view_canvas.h"
 #include "payments/web_view/web_view_frame.h"
 #include "scenes/kit/controls.h"
-#include "payments/module/image_spiner.h"
 #include "scenes/payments/deposit_screens.h"
 
 namespace Varnholt {
