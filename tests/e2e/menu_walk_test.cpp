@@ -33,6 +33,8 @@ TEST_P(MenuWalk, EveryScreenOpensAndLeadsBackHome) {
         {"Theme", "Arrow theme"},
         {"Boards", "Pick a board"},
         {"NoAds", "No more ads"},
+        {"Store", "Starter pack"},
+        {"AddCoins", "Starter pack"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.button);

@@ -222,6 +222,16 @@ TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
     }
 }
 
+TEST(Store, TheNoAdsOfferIsPaidForLikeAnyProductAndThenCloses) {
+    Shop shop;
+    const int coins = shop.Coins();
+    for (const char* button : {"NoAds", "Buy:NoAds", "paypal", "Pay"}) shop.game->TapButton(button);
+    Claim(*shop.game);
+    EXPECT_EQ(shop.Coins(), coins + 1000);
+    EXPECT_TRUE(shop.game->HasButton("Play"));
+    EXPECT_FALSE(shop.game->HasButton("NoAds"));
+}
+
 TEST(Store, APaidProductSurvivesACrashBeforeItIsClaimed) {
     Shop shop;
     const int coins = shop.Coins();

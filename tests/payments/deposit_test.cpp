@@ -102,6 +102,16 @@ TEST_F(Deposit, ThePageGetsItsScriptAndEndsEvenWhileTheGameIsPaused) {
     EXPECT_FALSE(frame);
 }
 
+TEST_F(Deposit, AnUnreachableServerIsGivenUpEvenWhileTheGameIsPaused) {
+    app.Http().responder = [](const auto&) { return platform::HttpResponse{.outcome = platform::HttpOutcome::Error}; };
+    Time::SetScale(0);
+    app.TapButton("paypal");
+    app.Wait(1);
+    EXPECT_FALSE(app.HasButton("Close"));
+    app.Wait(5);
+    EXPECT_TRUE(app.HasButton("Close"));
+}
+
 TEST_F(Deposit, TheBackKeyClosesThePageAndAsksForTheOutcome) {
     AnswerPaid("A");
     ShowPage("A");

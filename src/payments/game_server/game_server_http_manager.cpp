@@ -139,7 +139,8 @@ engine::Routine GameServerHttpManager::DoRequest(HttpRequest task) {
         if (!OnRequestFinished(task, answer)) co_return;
         task.ShowWaiting();
         uniqueAPIs.insert(task.api);
-        if (task.repeatSpace > 0) co_await engine::Seconds(task.repeatSpace);
+        // Real time: the store may be open above a popup that pauses the game.
+        if (task.repeatSpace > 0) co_await engine::RealSeconds(task.repeatSpace);
     }
 }
 

@@ -49,7 +49,8 @@ Routine PayCenterHttpManager::Send(PayCenterRequest task) {
             co_return;
         }
         WarnOf(task, HTTPHelper::ToRequestErrorString(answer));
-        if (task.repeatSpace > 0) co_await Seconds(task.repeatSpace);
+        // Real time: the store may be open above a popup that pauses the game.
+        if (task.repeatSpace > 0) co_await RealSeconds(task.repeatSpace);
     }
 }
 
