@@ -1,5 +1,6 @@
 #include "scenes/menu/no_ads_page.h"
 
+#include "economy/rewards/rewards_holder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/mask.h"
@@ -83,6 +84,12 @@ void BuildOffer(SceneObject& card) {
     holder->ProductKeyType = ProductKeyType::NoAds;
     holder->purchaseButton = buy;
     holder->priceText = buy.label;
+    if (!item || !item->RewardsSet()) return;
+
+    // Answers the purchase with the claim popup.
+    const auto receipt = buy.Object().AddComponent<RewardsHolder>();
+    receipt->rewardSet = item->RewardsSet();
+    receipt->InitializeComponents();
 }
 
 }  // namespace
