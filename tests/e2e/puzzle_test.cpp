@@ -163,6 +163,12 @@ TEST_P(TimedPuzzle, TheClockStartsAtTheFirstTouchAndFailsTheLevel) {
 
     game.TapButton("ReviveCoins");
     WaitForLevel(game);
+    // Only a level that is played for time alone gets seconds. The others get moves, and go on off the clock.
+    game.Do("wait 50");
+    const bool isOnlyTimed = game.State()["movesLeft"].IsNull();
+    ASSERT_EQ(ShowsPage(game.State(), "UIGameOver"), isOnlyTimed);
+    if (isOnlyTimed) game.TapButton("ReviveVideo");
+    WaitForLevel(game);
     SolveBoard(game);
 }
 

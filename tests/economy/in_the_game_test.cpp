@@ -4,6 +4,7 @@
 #include "economy/claim/reward_base_handle.h"
 #include "economy/lives/lives_system.h"
 #include "engine/scene/scenes.h"
+#include "platform/headless/scripted_services.h"
 #include "shell/panels/ui_panel_component.h"
 #include "shell/panels/ui_panel_manager.h"
 #include "support/player.h"
@@ -53,6 +54,14 @@ TEST_F(InTheMenu, NoFlagIsLeftByAnInterruptedFlightNorByAClaimInTheGameScene) {
 
     ClaimCoins();
     EXPECT_FALSE(UIPanelManager::HasRewardCollection());
+}
+
+TEST_F(InTheMenu, AMissingLifeSchedulesOneNotification) {
+    const auto& tray = static_cast<const platform::ScriptedNotifications&>(*Device().notifications);
+    const size_t before = tray.scheduled.size();
+    LivesSystem::TakeLife(1);
+    app.Wait(2);
+    EXPECT_EQ(tray.scheduled.size(), before + 1);
 }
 
 TEST_F(InTheMenu, PlayWithoutALifeOffersARefill) {

@@ -3,8 +3,10 @@
 #include "economy/lives/lives_rewards.h"
 #include "economy/lives/ui_add_lives_panel.h"
 #include "economy_app.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_query.h"
+#include "presentation/ui/ui_controller.h"
 
 namespace Varnholt {
 namespace {
@@ -169,6 +171,23 @@ TEST(LivesViews, ThePanelTellsItsOwnerWhetherALifeWasBought) {
     EXPECT_THAT(answers, ElementsAre(false, false, true));
     EXPECT_EQ(LivesSystem::Lives(), 5);
     EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(app.HasButton("Close"));
+}
+
+TEST(LivesViews, ThePanelsHiddenVideoButtonGivesOneLife) {
+    EconomyApp app;
+    app.BuildScreen();
+    LivesSystem::TakeLife(5);
+    bool hasLife = false;
+    UIAddLivesPanel::Show([&hasLife](bool isReceived) { hasLife = isReceived; });
+    app.Wait(0.5);
+    SceneObject& video = UIController::GetPage<UIAddLivesPanel>()->rvButton->Object();
+    ASSERT_FALSE(video.ActiveSelf());
+
+    video.GetComponent<Button>()->onClick();
+    app.Wait(0.5);
+    EXPECT_TRUE(hasLife);
+    EXPECT_EQ(LivesSystem::Lives(), 1);
     EXPECT_FALSE(app.HasButton("Close"));
 }
 

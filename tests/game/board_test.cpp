@@ -91,7 +91,7 @@ TEST_F(BoardTest, ASlidingLineKeepsItsLengthAndItsPath) {
         EXPECT_NEAR(Distance(line.GetPosition(0), arrow->Object().Find("ArrowHead")->Position()), 0, 1e-3);
         for (const Vec3& point : line.Positions()) EXPECT_LT(std::min(point.x, 2 - point.y), 0.1f);
     }
-    EXPECT_GT(frames, 8);
+    EXPECT_EQ(frames, 7);  // eight steps take the tail out of view: one at the tap, then one a frame
     EXPECT_FALSE(arrow);
     EXPECT_EQ(MovesLeft(), 3);
 }
@@ -103,9 +103,10 @@ TEST_F(BoardTest, ABlockedArrowRunsToTheObstacleAndBackAndCostsOnce) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Tap({0, 2});
         EXPECT_EQ(LineOf(arrow).StartColor(), Color::Red);
-        int furthest = 0;
-        for (int frame = 0; frame < 35; ++frame, app->Step()) furthest = std::max(furthest, arrow.Body().front().x);
-        EXPECT_EQ(furthest, 3);
+        std::vector<int> headByFrame;
+        for (int frame = 0; frame < 6; ++frame, app->Step()) headByFrame.push_back(arrow.Body().front().x);
+        EXPECT_THAT(headByFrame, ElementsAre(2, 3, 3, 2, 1, 1));
+        app->Wait(0.5);
         EXPECT_EQ(arrow.Body(), arrow.RestingBody());
         EXPECT_EQ(LineOf(arrow).StartColor(), Color::Blue);
         EXPECT_FALSE(HasDot(kRunner));
@@ -130,7 +131,7 @@ TEST_F(BoardTest, AnArrowFreedWhileStillRedLeavesOnceInItsOwnColour) {
 
 TEST_F(BoardTest, CollectedArrowsLeaveAsValidOnesWhateverTheyWereDoing) {
     Start();
-    Tap(kRunner, 0.05);
+    Tap(kRunner);
     ArrowAt(kStuck).PlayIntroAnimation();
     for (const GridCell& tail : {kRunner, kStuck}) ArrowAt(tail).OnArrowCollected();
     app->Wait(1);
@@ -141,8 +142,8 @@ TEST_F(BoardTest, CollectedArrowsLeaveAsValidOnesWhateverTheyWereDoing) {
 
 TEST_F(BoardTest, AScreenFinishesEveryMovementAndHidesTheBoard) {
     Start("Moves");
-    Tap(kRunner, 0.05);
     Tap(kFree);
+    Tap(kRunner);
     ArrowAt(kStuck).OnArrowCollected();
     ArrowAt(kBlocker).PlayIntroAnimation();
     ArrowAt(kRunner).ShowHint();

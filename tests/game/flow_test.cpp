@@ -3,6 +3,7 @@
 
 #include "economy/currency/currency_controller.h"
 #include "economy/lives/lives_system.h"
+#include "economy/shell_links.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "engine/ui/button.h"
@@ -160,6 +161,19 @@ TEST(GameFlow, AReplayWithoutALifeOffersARefillOrGoesToTheMenu) {
     app.TapButton("Close");
     app.WaitForScene("Menu");
     EXPECT_FALSE(ActiveSession::Current().Save().IsArrowCleared(0, {5, 0}));
+}
+
+TEST(GameFlow, TheReplayPopupStillAnswersAfterARefillThatCouldNotBePaid) {
+    GameApp app(OnFixtureBoard());
+    WaitForLevel(app);
+    CurrencyController::Set(CurrencyType::Coins, 0);
+    SpendEveryLife();
+    TapWrongArrows(app, 3);
+    for (const char* button : {"Close", "ConfirmReplay", "RefillLives"}) app.TapButton(button);
+    ShellLinks::HideStore();
+
+    LivesSystem::AddLife();
+    EXPECT_EQ(TapIntoLevel(app, "ConfirmReplay")["movesLeft"], 3);
 }
 
 TEST(GameFlow, TheQuitPopupNamesTheLevelAndAnswersOnce) {

@@ -2,6 +2,7 @@
 #include "game/arrow/arrow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -26,12 +27,10 @@ constexpr float kInvalidColorSeconds = 0.5f;
 constexpr float kShrinkStepSeconds = 0.05f;
 constexpr float kViewMargin = 0.05f;  // of the viewport
 constexpr int kPreviewCellsOutside = 10;
+constexpr int kLongestSlide = 1000;  // cells; a camera in perspective may never lose sight of a line
 
-// At full speed from the first frame, an arrow would cross a small board before the eye could follow it.
-constexpr float kLaunchSpeed = 8;           // cells a second
-constexpr float kLaunchAcceleration = 200;  // cells a second, each second
-constexpr float kBounceLaunchSeconds = 0.08f;
-constexpr float kKnockReach = 0.45f;  // of a cell: how far a bouncing head leans towards what blocks it
+constexpr float kKnockReach = 0.45f;  // of a cell: how far a blocked head leans towards the obstacle
+constexpr float kKnockSeconds = 0.16f;
 
 constexpr float kHeadPopFrom = 0.4f;
 constexpr float kHeadPopSeconds = 0.18f;
@@ -75,17 +74,18 @@ bool Arrow::CanMove() const {
 }
 
 bool Arrow::IsVisibleInCamera() const {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !coordinateConverter) return !IsFullyOutsideGrid();
-    return std::ranges::any_of(body, [&](GridCell cell) {
-        const Vec3 point = camera->WorldToViewportPoint(coordinateConverter->GridToWorld(cell));
-        return point.z > 0 && std::min(point.x, point.y) >= -kViewMargin &&
-               std::max(point.x, point.y) <= 1 + kViewMargin;
-    });
+    return std::ranges::any_of(body, [this](GridCell cell) { return IsInView(cell); });
 }
 
 bool Arrow::IsFullyOutsideGrid() const {
     return std::ranges::none_of(body, [](GridCell cell) { return GridManager::Instance()->IsInsideGrid(cell); });
+}
+
+bool Arrow::IsInView(GridCell cell) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !coordinateConverter) return GridManager::Instance()->IsInsideGrid(cell);
+    const Vec3 point = camera->WorldToViewportPoint(coordinateConverter->GridToWorld(cell));
+    return point.z > 0 && std::min(point.x, point.y) >= -kViewMargin && std::max(point.x, point.y) <= 1 + kViewMargin;
 }
 
 // Taps
@@ -274,59 +274,66 @@ void Arrow::CompleteActiveMovements() {
 
 Routine Arrow::ExtendArrow() {
     isExtending = true;
-    float speed = kLaunchSpeed;
-    float cells = 0;
+    const auto stepsToLeave = static_cast<float>(EstimateStepsToLeave());
+    StepForward();
     while (GridManager::Instance()->IsInsideGrid(body.front()) || IsVisibleInCamera()) {
-        co_await NextFrame();
-        speed = std::min(speed + kLaunchAcceleration * Time::Delta(), 1 / extendSpeed);
-        cells += speed * Time::Delta();
-        while (std::ssize(vacatedTails) < FloorToInt(cells)) StepForward();
-        ShowAdvanced(cells);
+        // The picture starts slowly, so that the eye can follow it, and has caught up by the edge of the view.
+        const auto steps = static_cast<float>(vacatedTails.size());
+        ShowAdvanced(steps * std::min(steps / stepsToLeave, 1.f));
+        co_await Seconds(extendSpeed);
+        StepForward();
     }
     CompletePathOutside();
     GridManager::Instance()->LoseLife(*this, !isValidMove);
 }
 
+// Until the tail has followed the head out of the view as it is now.
+int Arrow::EstimateStepsToLeave() const {
+    int steps = initialLength;
+    for (GridCell cell = NextCell(); IsInView(cell) && steps < kLongestSlide; cell += GetCurrentDirection()) ++steps;
+    return steps;
+}
+
 Routine Arrow::ExtendAndBounceArrow() {
-    const int freeCells = CountFreeCellsAhead();
-    // With no cell to move into, the knock is only for show and doesn't hold up the next tap.
-    isExtending = isRemoving = freeCells > 0;
-    const float reach = static_cast<float>(freeCells) + kKnockReach;
-    const float secondsEachWay = kBounceLaunchSeconds + static_cast<float>(freeCells) * extendSpeed;
-    for (float elapsed = 0; elapsed < 2 * secondsEachWay; elapsed += Time::Delta()) {
-        const float progress = PingPong(elapsed, secondsEachWay) / secondsEachWay;
-        BounceTo(reach * motion::Evaluate(motion::Ease::InOutSine, progress), freeCells);
-        co_await NextFrame();
+    if (!CanBounceOn()) {
+        co_await Knock();
+        co_return;
+    }
+    isExtending = isRemoving = true;
+    while (CanBounceOn()) {
+        StepForward();
+        ShowOwnDot(body.front(), false);
+        ShowOwnDot(vacatedTails.back(), true);
+        ShowAdvanced(static_cast<float>(vacatedTails.size()));
+        co_await Seconds(extendSpeed);
+    }
+    ShowAdvanced(static_cast<float>(vacatedTails.size()) + kKnockReach);
+    co_await Seconds(extendSpeed);
+    while (!vacatedTails.empty()) {
+        ShowOwnDot(body.front(), true);
+        ShowOwnDot(vacatedTails.back(), false);
+        StepBack();
+        ShowAdvanced(static_cast<float>(vacatedTails.size()));
+        co_await Seconds(extendSpeed);
     }
     EndBounce();
 }
 
 // The arrow's own cells don't stop a bounce.
-int Arrow::CountFreeCellsAhead() const {
+bool Arrow::CanBounceOn() const {
     const GridManager& board = *GridManager::Instance();
-    const GridCell direction = GetCurrentDirection();
-    int count = 0;
-    for (GridCell cell = body.front() + direction; board.IsInsideGrid(cell); cell += direction) {
-        if (board.HasArrowAt(cell) && !BodyCovers(body, cell)) break;
-        if (board.DoesArrowCrossDiagonal(cell - direction, cell)) break;
-        ++count;
-    }
-    return count;
+    const GridCell next = NextCell();
+    if (!board.IsInsideGrid(next) || board.DoesArrowCrossDiagonal(body.front(), next)) return false;
+    return !board.HasArrowAt(next) || BodyCovers(body, next);
 }
 
-void Arrow::BounceTo(float cells, int freeCells) {
-    const int steps = std::min(FloorToInt(cells), freeCells);
-    while (std::ssize(vacatedTails) < steps) {
-        StepForward();
-        ShowOwnDot(body.front(), false);
-        ShowOwnDot(vacatedTails.back(), true);
+// For an arrow with no cell to move into. It is only for show, and doesn't hold up the next tap.
+Routine Arrow::Knock() {
+    for (float elapsed = 0; elapsed < kKnockSeconds; elapsed += Time::Delta()) {
+        ShowAdvanced(kKnockReach * std::sin(kPi * elapsed / kKnockSeconds));
+        co_await NextFrame();
     }
-    while (std::ssize(vacatedTails) > steps) {
-        ShowOwnDot(body.front(), true);
-        ShowOwnDot(vacatedTails.back(), false);
-        StepBack();
-    }
-    ShowAdvanced(cells);
+    EndBounce();
 }
 
 void Arrow::EndBounce() {
@@ -356,7 +363,7 @@ void Arrow::ShowAdvanced(float cells) {
 }
 
 void Arrow::StepForward() {
-    const GridCell next = body.front() + GetCurrentDirection();
+    const GridCell next = NextCell();
     vacatedTails.push_back(body.back());
     body.pop_back();
     body.insert(body.begin(), next);

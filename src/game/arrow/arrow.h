@@ -1,5 +1,5 @@
 // One live arrow: the cells it covers, its answer to a tap, and its movements (drawing itself in, sliding out,
-// bouncing back). The rules see whole cells; the picture moves smoothly between them.
+// bouncing back). The rules see whole cells; the picture may lie between them.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,7 @@ struct ArrowPath;
 class Arrow final : public Component, public IArrowInputHandler {
 public:
     Color invalidColor = Color::Red;
-    float extendSpeed = 0.01f;  // seconds a cell, once a slide or a bounce is up to speed
+    float extendSpeed = 0.01f;  // the wait after each one-cell step of a slide or a bounce; a frame at least
 
     // Registers the arrow with the board. A missing head or renderer is skipped wherever it would be drawn.
     void Initialize(const ArrowPath& arrowPath, Ref<IArrowHead> head, Ref<IArrowRenderer> renderer,
@@ -75,12 +75,15 @@ private:
     Routine IntroAnimationRoutine();
     Routine ExtendArrow();
     Routine ExtendAndBounceArrow();
+    Routine Knock();
     Routine AnimateRemoval();
     void EndIntro();
     void EndBounce();
 
-    int CountFreeCellsAhead() const;
-    void BounceTo(float cells, int freeCells);
+    GridCell NextCell() const { return body.front() + GetCurrentDirection(); }
+    bool IsInView(GridCell cell) const;
+    int EstimateStepsToLeave() const;
+    bool CanBounceOn() const;
     void ShowAdvanced(float cells);
     void StepForward();
     void StepBack();

@@ -1,6 +1,9 @@
 // Counting moves.
 #include "game/flow/gameplay_move.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/save/save_controller.h"
 #include "game/flow/active_session.h"
 
@@ -23,7 +26,7 @@ void GameplayMove::SetCurrentMove(int moves) {
 }
 
 void GameplayMove::AdjustMove(int move) {
-    Store(currentMove + move);
+    Store(static_cast<int>(std::min<int64_t>(int64_t{currentMove} + move, std::numeric_limits<int>::max())));
     OnMoveAdded(move);
 }
 

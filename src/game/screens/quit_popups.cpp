@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "economy/lives/lives_system.h"
+#include "economy/lives/ui_add_lives_panel.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -25,11 +26,6 @@ Ref<Popup> Ask(const SimpleBoolCallback& onPageClosed) {
     }
     UIController::ShowPage<Popup>();
     return UIController::GetPage<Popup>();
-}
-
-// Forgets the callbacks before it calls them, since one may show the popup again.
-void Answer(Event<bool>& callbacks, bool answer) {
-    std::exchange(callbacks, {}).Invoke(answer);
 }
 
 }  // namespace
@@ -56,7 +52,8 @@ void QuitPopUpBase::PlayHideAnimation() {
 void QuitPopUpBase::Close(bool isConfirmed) {
     AudioController::PlayButtonSound();
     UIController::HidePage(this);
-    Answer(pageClosed, isConfirmed);
+    // Forgotten before they are called, since one may show the popup again.
+    std::exchange(pageClosed, {}).Invoke(isConfirmed);
 }
 
 void UILevelQuitPopUp::Show(SimpleBoolCallback onPageClosed) {
@@ -89,8 +86,13 @@ void UILevelQuitPopUpGameOver::ExitPopCloseButton() {
 
 void UILevelQuitPopUpGameOver::ReplayGame() {
     AudioController::PlayButtonSound();
-    pageClosed.Clear();
-    Answer(replayPressed, true);
+    Event<bool> onClosed = std::exchange(pageClosed, {});
+    Event<bool> onReplay = std::exchange(replayPressed, {});
+    onReplay(true);
+    // Without a life the replay waits for a refill. A player who leaves that for the store comes back to this page.
+    if (!UIController::IsDisplayed<UIAddLivesPanel>()) return;
+    pageClosed = std::move(onClosed);
+    replayPressed = std::move(onReplay);
 }
 
 }  // namespace Varnholt

@@ -12,7 +12,7 @@ class Label;
 
 namespace Varnholt {
 
-// What the two share. Their callbacks are forgotten at the first answer, so each runs once at most.
+// What the two share. Their callbacks are forgotten once the question is settled.
 class QuitPopUpBase : public UIPage, public IPopupWindow {
 public:
     Ref<Label> Title;

@@ -43,7 +43,10 @@ void AddHeading(SceneObject& card, GameConditionType condition) {
     SceneObject& disc = Shape(card, "Emblem", Top({0, 0}, {250, 250}), kCard)->Object();
     const Ref<Image> emblem = Picture(Shape(disc, "Disc", Fill(18), kAlert)->Object(), {}, Fill(42));
     const Ref<Label> title = Text(card, {}, Top({0, -204}, {740, 120}), kTitleSize, kInk);
-    Text(card, "Keep going from here?", Top({0, -304}, {740, 64}), 50, kSoftInk);
+    // A revive that gives moves leaves a clock stopped for the rest of the level.
+    const bool stopsClock = HasTimer(condition) && HasMoveCounter(condition);
+    Text(card, stopsClock ? "Keep going, off the clock?" : "Keep going from here?", Top({0, -304}, {740, 64}), 50,
+         kSoftInk);
     WhenPageShows(card, [emblem, title, condition] {
         const Budget& spent = SpentBudget(condition);
         emblem->SetSprite(Sprite(spent.art));
