@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/utils/time_utils.h"
 #include "engine/app/preferences.h"
 #include "engine/ui/label.h"
 
@@ -19,7 +20,7 @@ void WriteAll(const TimerTexts& texts, std::string_view value) {
 }  // namespace
 
 std::string TimerHandle::Format(TimeSpan t) {
-    if (t.Days() >= 1) return BaseTimerHandle::FormatSpan(t);
+    if (t.Days() >= 1) return TimeUtils::FormatSpan(t);
     return fmt::format("{:02}:{:02}:{:02}", t.Hours(), t.Minutes(), t.Seconds());
 }
 
@@ -58,7 +59,7 @@ void TimerHandle::Finish() {
 }
 
 std::string BaseTimerHandle::FormatSpan(TimeSpan span) {
-    return fmt::format("{:02}:{:02}:{:02}:{:02}", span.Days(), span.Hours(), span.Minutes(), span.Seconds());
+    return TimeUtils::FormatSpan(span);
 }
 
 void BaseTimerHandle::UpdateTime(std::string_view text) {

@@ -12,6 +12,8 @@ struct CurrencyInitModule final : InitModule {
 
     std::shared_ptr<CurrencyDatabase> currenciesDatabase = std::make_shared<CurrencyDatabase>();
 
+    const std::shared_ptr<CurrencyDatabase>& Database() const { return currenciesDatabase; }
+
     std::string_view ModuleName() const override { return Registration.Path; }
     void CreateComponent() override { CurrencyController::Init(currenciesDatabase); }
 };

@@ -30,7 +30,9 @@ public:
 
     std::shared_ptr<DevPanelSettings> settings;
 
-    std::string_view ModuleName() const override { return "Dev Panel"; }
+    const std::shared_ptr<DevPanelSettings>& Settings() const { return settings; }
+
+    std::string_view ModuleName() const override { return Registration.Path; }
     void CreateComponent() override;
 };
 

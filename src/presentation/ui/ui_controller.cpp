@@ -143,8 +143,8 @@ Ref<UIPage> UIController::GetPage(std::type_index pageType) {
     if (const Ref<UIPage> page = Find(*controller, pageType)) return page;
     if (controller->cachedPages.HasPage(pageType)) return controller->cachedPages.InstantiateCachedPage(pageType);
     Log::Error(
-        "[UIController]: Page {0} not found in the scene and not linked as a cached page. Ensure it's instantiated or "
-        "registered before showing.",
+        "[UIController]: Page {0} not found in the scene and not linked as a cached page. Ensure it\uFFFDs "
+        "instantiated or registered before showing.",
         PageName(pageType));
     return {};
 }

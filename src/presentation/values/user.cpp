@@ -1,6 +1,6 @@
 #include "presentation/values/user.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -31,9 +31,7 @@ Digest Sha256(std::string_view text) {
 }
 
 std::string Hex(std::span<const unsigned char> bytes) {
-    std::string text;
-    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
-    return text;
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
 }  // namespace
