@@ -11,9 +11,12 @@
 #include "core/startup/initializer.h"
 #include "core/startup/loading_graphics.h"
 #include "core/startup/system_message.h"
+#include "economy/lives/lives_system.h"
+#include "economy/lives/lives_system_init_module.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/dev_panel/dev_panel_enabler.h"
 #include "platform/headless/scripted_consent.h"
 #include "support/fixtures.h"
 #include "support/loopback_server.h"
@@ -78,6 +81,28 @@ TEST(StartUp, ASaveWithThreeLevelsWonOpensOnTheMenu) {
     app.data.Write("save", test::ReadFixture("saves/player.bin"));
     FinishLoading(app);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
+TEST(StartUp, APlayerWithoutALifeIsSentToTheMenuEvenOnTheFirstLevel) {
+    test::GameApp app;
+    FinishLoading(app);
+    ASSERT_EQ(Scenes::ActiveName(), "Game");
+    while (LivesSystem::Lives() > 0) LivesSystem::TakeLife();
+    app.Restart();
+    FinishLoading(app);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+}
+
+TEST(StartUp, GoesOnPastEmptyEntriesAndModulesWithoutSettings) {
+    test::TestApp app;
+    const auto lives = std::make_shared<LivesSystemInitModule>();
+    const ProjectInitSettings list{{nullptr, lives, std::make_shared<DevPanelInitModule>(),
+                                    std::make_shared<SaveInitModule>(), std::make_shared<LivesSystemInitModule>()}};
+    list.Init();
+    const std::string noLives = "LivesData is not assigned in Project Init Settings";
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(noLives, "Dev Panel settings is not set!", noLives));
+    EXPECT_TRUE(SaveController::IsSaveLoaded());
+    EXPECT_EQ(list.GetModule<LivesSystemInitModule>(), lives.get());
 }
 
 TEST(StartUp, StopsUntilTheProbeAnswers200) {

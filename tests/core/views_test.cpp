@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "core/views/debug_extension.h"
+#include "core/views/do_not_destroy.h"
 #include "core/views/layout_auto_refresher.h"
 #include "core/views/log_toggle.h"
 #include "core/views/progress_bar.h"
 #include "core/views/progress_bar_view.h"
 #include "core/views/scroll_rect_helper.h"
 #include "core/views/utils.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/picture.h"
@@ -42,6 +44,16 @@ TEST_F(Views, AListScrollsToAnItemAtOnceOrSmoothly) {
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.3, 0.02);
     app.Wait(0.6);
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 0.05, 1e-4);
+}
+
+TEST_F(Views, OnlyAMarkedObjectOutlivesItsScene) {
+    const Ref<SceneObject> plain = SceneObject::Create("Plain");
+    const auto kept = SceneObject::Create("Kept").AddComponent<DoNotDestroy>();
+    Scenes::Register("Next", [] {});
+    Scenes::Load("Next");
+    app.Step(2);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(Views, TheRefresherNeverLeavesALayoutOff) {

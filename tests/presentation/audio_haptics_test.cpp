@@ -12,6 +12,7 @@
 #include "presentation/audio/music_source.h"
 #include "presentation/haptics/haptic_handler.h"
 #include "presentation/haptics/haptic_init_module.h"
+#include "presentation/haptics/haptic_test_controller.h"
 #include "presentation/haptics/haptic_wrappers.h"
 #include "presentation/tween/tween.h"
 #include "support/heard.h"
@@ -203,6 +204,16 @@ TEST_F(Feedback, AnOldSystemGetsNoAmplitudesAndAFailingOneIsLogged) {
     Motor().failing = true;
     Haptic::Play(Haptic::HAPTIC_LIGHT);
     EXPECT_THAT(app.TakeErrors(), ElementsAre("[Haptic]: Failed to play haptic!", StartsWith("Exception")));
+}
+
+TEST_F(Feedback, TheTestControllerPlaysEachPreset) {
+    const auto controller = SceneObject::Create("Test").AddComponent<HapticTestController>();
+    controller->PlayLight();
+    controller->PlayMedium();
+    controller->PlayHard();
+    controller->Play();
+    EXPECT_THAT(Motor().played, ElementsAre(VibrationEffect{{140}, {102}}, VibrationEffect{{140}, {153}},
+                                            VibrationEffect{{140}, {204}}, VibrationEffect{{300}, {255}}));
 }
 
 TEST_F(Feedback, AHapticHandlerGrowsStrongerOnQuickRepeats) {

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -13,9 +14,11 @@
 #include "presentation/effects/particles/particles_controller.h"
 #include "presentation/pool/pool_manager.h"
 #include "presentation/tween/cases/render_tween_cases.h"
+#include "presentation/ui/ui_controller.h"
 #include "presentation/world_ui/world_space_button.h"
 #include "presentation/world_ui/world_space_raycaster.h"
 #include "scenes/floating_text/floating_text.h"
+#include "scenes/kit/layout.h"
 #include "tween_fixture.h"
 
 namespace Varnholt {
@@ -74,6 +77,19 @@ TEST_F(Cloud, AFlightCutShortLeavesThePoolFitForTheNext) {
     app.Wait(2);
     EXPECT_FALSE(PoolManager::HasPool("FloatingCloud_Coins"));
     EXPECT_EQ(counter.LocalScale().x, 1);
+}
+
+TEST_F(Cloud, ASceneThatEndsInMidFlightTakesItsKindsWithIt) {
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    kit::RootCanvas("Canvas").AddComponent<UIController>()->Init();
+    Spawn();
+    app.Wait(1);
+    Scenes::Register("Next", [] {});
+    Scenes::Load("Next");
+    app.Wait(2);
+    EXPECT_EQ(hits, 0);
+    EXPECT_FALSE(PoolManager::HasPool("FloatingCloud_Coins"));
+    EXPECT_FALSE(Scenes::FindFirst<Image>(true));
 }
 
 TEST_F(Cloud, DuplicateAndUnknownKindsAreLogged) {

@@ -3,14 +3,22 @@
 #include <limits>
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/scroll_view.h"
 #include "presentation/tween/behaviors/bounce.h"
 #include "presentation/tween/behaviors/property_behaviors.h"
 #include "presentation/tween/cases/animation_tween_cases.h"
+#include "presentation/tween/cases/image_tween_cases.h"
 #include "presentation/tween/cases/render_tween_cases.h"
+#include "presentation/tween/cases/system_tween_cases.h"
 #include "presentation/tween/cases/text_tween_cases.h"
+#include "presentation/tween/tween_extensions.h"
 #include "tween_fixture.h"
 
 namespace Varnholt {
@@ -41,6 +49,8 @@ TEST_F(PropertyTweens, HalfwayAndAtTheEnd) {
     // clang-format off
     const Case cases[] = {
         {"two axes at once", [](auto& o) { DOMoveX(o, 4, 1); DOLocalMoveY(o, 8, 1); }, position, {2, 4, 0}, {4, 8, 0}},
+        {"other axes", [](auto& o) { DOLocalMoveX(o, 2, 1); DOMoveY(o, 4, 1); DOMoveZ(o, 6, 1); }, position, {1, 2, 3}, {2, 4, 6}},
+        {"scale by axis", [](auto& o) { DOScaleX(o, 3, 1); DOScaleY(o, 5, 1); DOScaleZ(o, 7, 1); }, scale, {2, 3, 4}, {3, 5, 7}},
         {"ground", [](auto& o) { DOMoveXZ(o, 2, 6, 1); }, position, {1, 0, 3}, {2, 0, 6}},
         {"arc", [](auto& o) { DOBezierMove(o, {4, 0, 0}, 2, 2, 2, 1); }, position, {3, 1, -1}, {4, 0, 0}},
         {"cubic", [](auto& o) { DOBezierMove(o, {8, 0, 0}, {0, 8, 0}, {8, 8, 0}, 1); }, position, {4, 6, 0}, {8, 0, 0}},
@@ -111,6 +121,63 @@ TEST_F(PropertyTweens, FontSizesAreWholeAndFadesLeaveTheHue) {
     EXPECT_EQ(label->GetColor(), Color::Red.WithAlpha(0.5f));
 }
 
+TEST_F(PropertyTweens, ComponentsHaveTheirOwnValueBlended) {
+    const auto camera = object.AddComponent<Camera>();
+    camera->SetOrthographicSize(2);
+    camera->SetFieldOfView(20);
+    CameraTweenCases::DOSize(*camera, 4, 1);
+    CameraTweenCases::DOFieldOfView(*camera, 60, 1);
+    const auto image = object.AddChild("Image").AddComponent<Image>();
+    ImageTweenCases::DOFillAmount(*image, 0, 1);
+    const auto element = object.AddComponent<LayoutElement>();
+    element->SetPreferredHeight(10);
+    UITweenCases::DOPreferredHeight(*element, 30, 1);
+    const auto sprite = object.AddChild("Sprite").AddComponent<SpriteRenderer>();
+    SpriteRendererTweenCases::DOFade(*sprite, 0, 1);
+    const auto text = object.AddChild("Text").AddComponent<TextMesh>();
+    text->SetColor(Color::White);
+    TextTweenCases::DOColor(*text, Color::Clear, 1);
+    std::string word;
+    const auto spell = [&](const std::string&, const std::string& whole, float t) {
+        word = whole.substr(0, FloorToInt(whole.size() * t));
+    };
+    SystemTweenCases::DOAction<std::string>(&object, spell, "", "word", 1);
+
+    Eighths(4);
+    EXPECT_EQ(camera->OrthographicSize(), 3);
+    EXPECT_EQ(camera->FieldOfView(), 40);
+    EXPECT_EQ(image->FillAmount(), 0.5f);
+    EXPECT_EQ(element->PreferredHeight(), 20);
+    EXPECT_EQ(sprite->GetColor(), Color::White.WithAlpha(0.5f));
+    EXPECT_EQ(text->GetColor(), Color::White * 0.5f);
+    EXPECT_EQ(word, "wo");
+}
+
+TEST_F(PropertyTweens, AScrollViewGlidesToAnItemOrAPosition) {
+    object.SetSizeDelta({200, 400});
+    const auto view = object.AddComponent<ScrollView>();
+    SceneObject& content = object.AddChild("Content");
+    view->content = content;
+    content.SetAnchors({0.5f, 1}, {0.5f, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({200, 2400});
+    SceneObject& item = content.AddChild("Item");
+    item.SetAnchors({0.5f, 1}, {0.5f, 1});
+    item.SetSizeDelta({200, 100});
+    item.SetAnchoredPosition({30, -1000});
+
+    TweenExtensions::DoSnapTargetTop(*view, item, 0.5f);
+    Eighths(2);
+    EXPECT_THAT(content.AnchoredPosition3D(), IsAt(0, 500, 0));
+    Eighths(2);
+    TweenExtensions::DoSnapTargetBottom(*view, item, 0.5f, 0, 50);
+    Eighths(4);
+    EXPECT_THAT(content.AnchoredPosition3D(), IsAt(0, 800, 0));
+    UITweenCases::DOVerticalNormalizedPos(*view, 0, 0.5f);
+    Eighths(4);
+    EXPECT_THAT(content.AnchoredPosition3D(), IsAt(0, 2000, 0));
+}
+
 TEST_F(PropertyTweens, BlocksAndMaterialsChangeOneValue) {
     const auto sprite = object.AddComponent<SpriteRenderer>();
     const auto material = std::make_shared<Material>();
@@ -170,6 +237,27 @@ TEST_F(Behaviors, LoopStylesEndWhereTheirCountTakesThem) {
         Eighths(20);
         EXPECT_EQ(subject.LocalScale().x, end);
     }
+}
+
+TEST_F(Behaviors, EachKindRunsFromItsTargetToTheObjectsOwnValue) {
+    const auto group = object.AddComponent<CanvasGroup>();
+    const auto image = object.AddComponent<Image>();
+    {
+        const BuildScope scope;
+        const auto startFrom = [](auto behavior, auto target) {
+            behavior->target = target;
+            behavior->duration = 1;
+        };
+        startFrom(object.AddComponent<RotateTweenBehavior>(), Vec3(0, 0, 90));
+        startFrom(object.AddComponent<AnchoredPositionTweenBehavior>(), Vec3(8, 4, 2));
+        startFrom(object.AddComponent<ColorTweenBehavior>(), Color::Clear);
+        startFrom(object.AddComponent<FadeTweenBehavior>(), 0.5f);
+    }
+    Eighths(4);
+    EXPECT_THAT(object.EulerAngles(), IsAt(0, 0, 45));
+    EXPECT_THAT(object.AnchoredPosition3D(), IsAt(4, 2, 1));
+    EXPECT_EQ(image->GetColor(), Color::White * 0.5f);
+    EXPECT_EQ(group->Alpha(), 0.75f);
 }
 
 TEST_F(Behaviors, DisablingStopsAndEnablingStartsOverFromTheFirstValue) {

@@ -1,6 +1,7 @@
 // Range pairs, toggles, weighted lists, snapshots and the player's id.
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/serial/json.h"
 #include "presentation/values/cached_components.h"
 #include "presentation/values/duo_types.h"
@@ -73,6 +74,31 @@ TEST_F(Values, ARectangleSnapshotSurvivesAChangeOfPivot) {
     snapshot.Apply(object);
     EXPECT_EQ(object.OffsetMin(), Vec2(10, 20));
     EXPECT_EQ(object.OffsetMax(), Vec2(110, 60));
+}
+
+TEST_F(Values, SnapshotsCarryAWorldPoseAndAShapeToAnotherObject) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetPosition({10, 0, 0});
+    SceneObject& original = parent.AddChild("Original");
+    original.SetLocalPosition({1, 2, 3});
+    original.SetLocalEulerAngles({0, 0, 40});
+    const auto capsule = original.AddComponent<CapsuleCollider>();
+    capsule->center = {0, 1, 0};
+    capsule->radius = 3;
+    capsule->height = 8;
+    CachedTransform pose;
+    pose.Cache(original);
+    CachedCapsuleCollider shape;
+    shape.Cache(*capsule);
+
+    SceneObject& copy = SceneObject::Create("Copy");
+    const auto copied = copy.AddComponent<CapsuleCollider>();
+    pose.Apply(copy);
+    shape.Apply(*copied);
+    EXPECT_THAT(copy.Position(), IsAt(11, 2, 3));
+    EXPECT_THAT(copy.EulerAngles(), IsAt(0, 0, 40));
+    EXPECT_EQ(std::tie(copied->center, copied->radius, copied->height),
+              std::tie(capsule->center, capsule->radius, capsule->height));
 }
 
 TEST_F(Values, ASceneReferenceStoresItsScenesNameOrNothing) {
