@@ -2,6 +2,7 @@
 #include "engine/app/preferences.h"
 #include "services/ads/ads_manager.h"
 #include "services/monetization/monetization.h"
+#include "services/store_listing/rate_us.h"
 #include "services_app.h"
 #include "support/fixtures.h"
 #include "support/puzzle.h"
@@ -49,6 +50,16 @@ TEST(ServicesInTheGame, PlayReachesBothAnalyticsServicesAndALostLifeSchedulesOne
     EXPECT_THAT(Scripted<RecordingGameAnalytics>(Device().gameAnalytics).events,
                 IsSupersetOf({HasSubstr(R"("Fail")"), HasSubstr(R"("Sink","currency":"Coins","amount":100)"),
                               HasSubstr(R"("Complete")"), HasSubstr(R"("Source")"), HasSubstr(R"("Start")")}));
+}
+
+TEST(ServicesInTheGame, TheRateUsButtonHidesAndWritesToSupport) {
+    GameApp app;
+    WaitForLevel(app);
+    const auto rateUs = SceneObject::Create("Rate Us").AddComponent<RateUs>();
+    app.Step();
+    EXPECT_FALSE(rateUs->Object().ActiveSelf());
+    rateUs->OnRateUsButtonClick();
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre(StartsWith("mailto:")));
 }
 
 }  // namespace
