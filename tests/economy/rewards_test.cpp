@@ -4,7 +4,10 @@
 #include "economy/claim/ui_rewards_confirmation.h"
 #include "economy/currency/currency_reward.h"
 #include "economy/currency/currency_reward_preview_settings.h"
+#include "economy/lives/lives_reward_views.h"
+#include "economy/lives/lives_rewards.h"
 #include "economy/rewards/currency_rewards_holder.h"
+#include "economy/rewards/simple_reward.h"
 #include "economy/rewards/timer_rewards_holder.h"
 #include "economy_app.h"
 #include "engine/serial/json.h"
@@ -69,6 +72,26 @@ TEST(Rewards, TheCoinPictureGrowsWithTheAmount) {
     settings.Init(coins);
     const std::pair<int, const char*> cases[] = {{99, "coins_small"}, {100, "coins_medium"}, {20000, "coins_large"}};
     for (const auto& [amount, name] : cases) EXPECT_EQ(settings.GetOverrideSprite(amount).Name(), name);
+}
+
+TEST(Rewards, ASingleRewardFillsItsViewAndGrants) {
+    EconomyApp app;
+    const auto view = std::make_shared<LivesRewardView>();
+    view->amountText = SceneObject::Create("Amount").AddComponent<Label>();
+    SingleReward single;
+    single.reward = std::make_shared<LivesReward>(2);
+    single.rewardView = view;
+    single.Init();
+    EXPECT_EQ(view->amountText->Text(), "x2");
+    view->MarkAsDirty();
+    EXPECT_TRUE(single.IsDirty());
+
+    const SimpleReward simple{single.reward};
+    EXPECT_EQ(simple.GetPreview()->Text(), "+2");
+    EXPECT_EQ(SimpleReward().GetPreview(), nullptr);
+    single.ApplyReward();
+    simple.ApplyReward();
+    EXPECT_EQ(LivesSystem::Lives(), 5 + 2 + 2);
 }
 
 TEST(Holders, AGrantShowsThePopupAndTheHolderReactsWhenItCloses) {

@@ -290,6 +290,8 @@ TEST_F(BoardTest, AWordOfPraiseFollowsAQuickSecondArrowOnly) {
     Tap(kFree, 0.8);  // the next tap's two frames make it too late
     Tap(kBlocker, 0.7);
     EXPECT_THAT(FloatingTexts(), ElementsAre("x2"));
+    EXPECT_TRUE(app->HasText("x2"));
+    EXPECT_FALSE(app->HasText("x1"));
     Tap(kStuck);
     EXPECT_THAT(FloatingTexts(), UnorderedElementsAre("x2", "x3", AnyOf("Nice!", "Excellent!", "Super!", "Awesome!")));
     EXPECT_EQ(Scenes::FindAll<TextMesh>(true).size(), 3u);  // the first number's text was used again

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "game/flow/active_session.h"
 #include "game/flow/game_controller.h"
+#include "game/menu/feature_announcement_popup.h"
 #include "game/screens/quit_popups.h"
 #include "game/screens/ui_complete.h"
 #include "presentation/ui/ui_controller.h"
@@ -113,6 +114,19 @@ TEST(GameFlow, EachEndIsReportedOnceWithTheLevelThatWasPlayed) {
     EXPECT_THAT(events, ElementsAre("level_failed level=1 maxMoves=3 RemaningMoves=3",
                                     "level_complete level=1 maxMoves=3 RemaningMoves=2"));
     EXPECT_EQ(ActiveSession::Current().DisplayLevelIndex(), 2);
+}
+
+TEST(GameFlow, AnInterstitialIsDueAtEverySecondWinPastTheRequiredLevel) {
+    GameApp app(OnFixtureBoard(R"({"monetization": {"isShowAdsOnLevelComplete": true, "levelRequired": 2}})"));
+    WaitForLevel(app);
+    std::vector<int> winsSinceOne;
+    for (int win = 0; win < 4; ++win) {
+        GameController::GameComplete();
+        if (UIController::IsDisplayed<FeatureAnnouncementPopup>()) app.TapButton("Close");
+        TapIntoLevel(app, "Next");
+        winsSinceOne.push_back(GameController::LevelCompleteCount());
+    }
+    EXPECT_THAT(winsSinceOne, ElementsAre(1, 2, 3, 0));
 }
 
 TEST(GameFlow, TheRewardIsPaidOnceHoweverOftenNextIsTapped) {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/pointer/event_system.h"
 #include "platform/stop_signal.h"
 #include "playtest/game_state.h"
@@ -66,6 +67,15 @@ Json ButtonsState() {
             {{"name", button.name}, {"text", button.text}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}}));
     }
     return buttons;
+}
+
+// Those of the canvases, then those that float in the world.
+Json TextsState() {
+    std::vector<std::string> texts = VisibleTexts();
+    for (const Ref<TextMesh>& mesh : Scenes::FindAll<TextMesh>()) {
+        if (mesh->Enabled() && mesh->GetColor().a > 0 && !mesh->Text().empty()) texts.push_back(mesh->Text());
+    }
+    return ToJsonValue(texts);
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ void Driver::State(std::string_view) {
     reply.Set("scene", Scenes::ActiveName().empty() ? Json() : Json(Scenes::ActiveName()));
     reply.Merge(GameState());
     reply.Set("buttons", ButtonsState());
-    reply.Set("texts", ToJsonValue(VisibleTexts()));
+    reply.Set("texts", TextsState());
     reply.Set("openedUrls", ToJsonValue(simulation.OpenedUrls()));
     reply.Set("errors", ToJsonValue(simulation.TakeErrors()));
 }

@@ -30,6 +30,7 @@ void Play(const app::CommandLine& line) {
     std::string command;
     while (!Application::IsQuitting() && !platform::IsStopRequested() && std::getline(std::cin, command)) {
         std::cout << driver.Run(command).ToString() << std::endl;
+        simulation.TakeLog();  // it has gone to standard error, and a long run must not hoard it
     }
     if (Application::Failure()) throw std::runtime_error(*Application::Failure());
 }
