@@ -159,6 +159,16 @@ TEST_F(Popups, InstantAndInterruptedPlaysAreNotReported) {
     EXPECT_THAT(completed, ElementsAre(true, false));
 }
 
+TEST_F(Popups, AListenerCanPlayTheNextAnimation) {
+    const auto popup = NewPopup(PopupAnimationType::SlideFromTop);
+    popup->OnAnimationComplete.Add([popup](bool isShow) {
+        if (!isShow) popup->Show();
+    });
+    popup->Hide();
+    app.Step(90);
+    EXPECT_NEAR(popup->Object().AnchoredPosition().y - kRest.y, 100, 4);
+}
+
 TEST_F(Popups, TheStandardPairPlaysWhilePausedAndKeepsAnAnchoredCardInPlace) {
     SceneObject& card = kit::Card(canvas, kit::Top({0, -400}, {800, 600}));
     const auto popup = kit::PopupMotion(card);

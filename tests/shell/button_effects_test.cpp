@@ -121,16 +121,18 @@ TEST_F(ButtonEffects, AButtonFollowsThePointerAndAnswersAClickEvenWhenOff) {
 TEST_F(ButtonEffects, AClickBounceComesBackEvenWithTheScaleEffectOff) {
     SceneObject& bouncing = NewButton(-300);
     bouncing.AddComponent<ButtonClickEffect>();
-    SceneObject& still = NewButton(300);
-    still.AddComponent<UIButtonEffects>()->enableScaleEffect = false;
+    SceneObject& plain = NewButton(300);
+    plain.AddComponent<UIButtonEffects>()->enableScaleEffect = false;
     app.Step();
 
     app.Tap(bouncing.Position());
     app.Step(4);
     EXPECT_LT(bouncing.LocalScale().x, 0.92f);
-    app.Tap(still.Position());
+    app.Tap(plain.Position());
+    app.Step(5);
+    EXPECT_GT(plain.LocalScale().x, 1.1f);
     EXPECT_EQ(SettledScale(bouncing), 1);
-    EXPECT_EQ(SettledScale(still), 1);
+    EXPECT_EQ(SettledScale(plain), 1);
 }
 
 TEST_F(ButtonEffects, RingsPulseInTurnWhileSwitchedOn) {

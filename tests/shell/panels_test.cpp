@@ -91,6 +91,28 @@ TEST_F(Panels, OpenOneAtATimeInTheOrderAskedFor) {
     EXPECT_THAT(Visible(), ElementsAre());
 }
 
+class ModelController final : public Behaviour<UISaleView, UISlotMechanismView> {
+public:
+    std::vector<bool> hadModel;  // at each Init
+
+    bool IsShow() override { return false; }
+
+private:
+    void Init() override { hadModel.push_back(Template && Model); }
+};
+
+TEST_F(Panels, AControllerWithAModelIsSetUpAgainOnceItHasIt) {
+    Ref<ModelController> controller;
+    Build([&](SceneObject& panels) {
+        const PanelFrame frame = BuildPanelFrame(panels, Panel::HOME, "Panel", {600, 600});
+        frame.object->AddComponent<UISaleView>();
+        frame.object->AddComponent<UISlotMechanismView>();
+        controller = frame.AddController<ModelController>();
+    });
+    EXPECT_THAT(controller->hadModel, ElementsAre(false, true));
+    EXPECT_THAT(Visible(), ElementsAre(Panel::HOME)) << "it is the starting panel";
+}
+
 TEST_F(Panels, RewardsHoldPanelsBack) {
     using enum Panel;
     BuildPlain({CART_SCREEN, Theme});

@@ -112,5 +112,38 @@ TEST_F(SceneLoading, ARequestedLoadShowsSlidesAndWaitsForATap) {
     EXPECT_EQ(Scenes::ActiveName(), "Second");
 }
 
+TEST_F(SceneLoading, AScreenThatGoesAwayLetsItsLoadThrough) {
+    SceneObject::Create("Loader").AddComponent<SceneLoader>();
+    const auto driven = BuildSceneLoaderScreen();
+    SceneLoader::LoadAsync("Second", driven, {});
+    app.Wait(1);
+    driven->Object().Destroy();
+    app.Step(4);
+    EXPECT_EQ(Scenes::ActiveName(), "Second");
+
+    const auto waiting = BuildRequestedLoadScreen();
+    waiting->settings.waitForUserInput = true;
+    LoadingEvents::RequestSceneLoad("First");
+    app.Wait(1);
+    waiting->Object().SetActive(false);
+    app.Step(4);
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+}
+
+TEST_F(SceneLoading, AnUnknownSceneTakesTheScreenDownAgain) {
+    const auto screen = BuildRequestedLoadScreen();
+    LoadingEvents::RequestSceneLoad("Third");
+    const auto controller = SceneObject::Create("Controller").AddComponent<SceneController>();
+    controller->loadingCanvas = SceneObject::Create("Loading");
+    SceneController::LoadScene(SceneProperties("Third"), [this] { events.push_back("callback"); });
+    app.Wait(3);
+
+    EXPECT_THAT(app.TakeErrors(), testing::SizeIs(2));
+    EXPECT_EQ(screen->canvasGroup->Alpha(), 0);
+    EXPECT_FALSE(screen->canvasGroup->BlocksRaycasts());
+    EXPECT_FALSE(controller->loadingCanvas->ActiveSelf());
+    EXPECT_THAT(events, ElementsAre());
+}
+
 }  // namespace
 }  // namespace Varnholt

@@ -121,6 +121,7 @@ TEST(Arrays, EditsMakeCopies) {
     EXPECT_THAT(arrays::RemoveAll(array, 2), ElementsAre(1));
     EXPECT_THAT(arrays::AddNew(array, 1), ElementsAre(2, 1, 2));
     EXPECT_THAT(arrays::Prepend(arrays::AddNew(array), 5), ElementsAre(5, 2, 1, 2, 0));
+    EXPECT_THAT(arrays::Append(arrays::Clear(array), 6), ElementsAre(6));
     EXPECT_THAT(arrays::Resize(array, 4), ElementsAre(2, 1, 2, 0));
     EXPECT_THAT(arrays::GetRange(array, 3), ElementsAre());
     EXPECT_THROW(arrays::GetRange(array, 4), std::out_of_range);
@@ -152,6 +153,10 @@ TEST(Dictionaries, ReadsAndEdits) {
     EXPECT_THROW(dictionaries::SetValues(scores, {5}), std::out_of_range);
     EXPECT_EQ(dictionaries::RemoveDefault(scores), (Scores{{u"Ann", 5}}));
     EXPECT_EQ(dictionaries::Merge(scores, {{u"Ann", 2}, {u"Cy", 3}}), (Scores{{u"Ann", 2}, {u"Cy", 3}}));
+    EXPECT_EQ(dictionaries::TryGet(dictionaries::DefaultValues(scores), u"Cy"), 0);
+    EXPECT_EQ(dictionaries::GetKeyType(scores), TypeOf<Text>());
+    EXPECT_TRUE(dictionaries::Exists(dictionaries::Copy(scores), [](auto& entry) { return entry.first == u"Cy"; }));
+    EXPECT_TRUE(std::isnan(dictionaries::FirstOrNaN(std::map<int, float>())));
 
     std::map<Ints, int> byPath{{{1, 2}, 4}};
     EXPECT_EQ(dictionaries::AddNewSequence(byPath, {1, 2}), 4);

@@ -54,6 +54,8 @@ TEST(Numbers, IntsAreDefinedAtTheirLimits) {
     EXPECT_EQ(ints::Modulus(-1, 5), 4);
     EXPECT_EQ(ints::Modulus(7, 0), 7);
     EXPECT_EQ(ints::Modulus(INT_MIN, -1), 0);
+    EXPECT_EQ(ints::Modulus(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+    EXPECT_EQ(ints::Median({INT_MAX, INT_MAX - 2}), INT_MAX - 1);
     EXPECT_EQ(ints::Step(7, 0), 0);
     EXPECT_EQ(ints::SetFlag(0, 33, true), 2);
     EXPECT_THAT(ints::UnpackBools(1, 3), ElementsAre(false, false, true));
@@ -78,6 +80,9 @@ TEST(Tuples, Arithmetic) {
     EXPECT_EQ(tuples::MoveTowards(tuple(0, 9), {5, 5}, {9, 1}), tuple(5, 8));
     EXPECT_FALSE(tuples::Within(tuple(1, 4), {0, 0}, {3, 3}));
     EXPECT_EQ(tuples::Cross({1, 0, 0}, {0, 1, 0}), tuple(0, 0, 1));
+    EXPECT_EQ(tuples::Subtract(tuple(1, 2), 0.5f), tuple(0.5f, 1.5f));
+    EXPECT_TRUE(tuples::Equals(tuples::AddAmount(tuple(INT_MAX, 1), tuple(1, 1)), {INT_MIN, 2}));
+    EXPECT_EQ(VectorExtensions::With(Vec2Int(1, 2), 7), Vec2Int(7, 2));
     EXPECT_EQ(VectorExtensions::With(Vec3(1, 2, 3), {}, 9), Vec3(1, 9, 3));
 }
 

@@ -118,6 +118,9 @@ TEST(ObjectExtensions, NullEmptyAndDefault) {
     EXPECT_TRUE(objects::IsNull(std::function<void()>()));
     EXPECT_TRUE(objects::IsDefaultValue(Box(0)));
     EXPECT_FALSE(objects::IsDefaultValue(""));
+    EXPECT_TRUE(objects::IsSet(0) && objects::IsDefault(objects::Default(7)) && objects::IsDefault(none));
+    EXPECT_TRUE(objects::IsArray(std::array{1}) && objects::IsValueTuple(std::tuple(1)) && objects::IsKeyType(Ints()));
+    EXPECT_TRUE(types::IsNot(none) && types::IsNot(TypeOf<int>(), 1.f));
     EXPECT_EQ(objects::ValueOr(none, 4), Box(4));
 }
 

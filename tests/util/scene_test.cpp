@@ -72,11 +72,15 @@ TEST_F(SceneExtensions, SearchesAndPaths) {
 }
 
 TEST_F(SceneExtensions, ComponentsByKind) {
-    const Ref<Lamp> own = root.AddComponent<Lamp>();
+    const Ref<Lamp> own = objects::Add<Lamp>(root);
     const Ref<Lamp> below = deepLeaf.AddComponent<Spotlight>();
     branch.SetActive(false);
     EXPECT_FALSE(objects::Has<Lamp>(deepLeaf, false));
     EXPECT_EQ(ComponentExtension::GetComponent<Lamp>(below, true), below);
+    EXPECT_THAT(ComponentExtension::GetComponents<Lamp>(below, false), ElementsAre());
+    EXPECT_EQ(ComponentExtension::GetComponentInParent<Lamp>(below, false), own);
+    EXPECT_EQ(ComponentExtension::GetComponentInChildren<Spotlight>(own, true), below);
+    EXPECT_FALSE(objects::GetComponentInChildren<Spotlight>(root, false));
     EXPECT_THAT(objects::GetComponentsByInterface<Lamp>(root), ElementsAre(own));
     EXPECT_THAT(ComponentExtension::GetComponentsByInterface<Spotlight>(own), ElementsAre(own, below));
 

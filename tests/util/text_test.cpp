@@ -99,6 +99,13 @@ TEST(StringFormat, Conversions) {
     for (const auto& [convert, input, expected] : cases) EXPECT_EQ(ToUtf8(convert(input)), ToUtf8(expected));
 }
 
+TEST(StringPath, RelativeToTheRootFolderKeepsItsSeparators) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    EXPECT_EQ(GetRelativePath(u"/art/icons/a.svg"), u"art/icons/a.svg");
+    std::filesystem::current_path(before);
+}
+
 TEST(StringFormat, FileSizes) {
     const ScopedCulture culture("en_US");
     const std::pair<std::int64_t, TextView> cases[] = {{0, u"0 Bytes"},   {1023, u"1023 Bytes"}, {1280, u"1.2 KB"},

@@ -41,6 +41,7 @@ void PopupAnimator::PlayPreset(const std::optional<PopupAnimationData>& preset, 
 
     Prepare();
     KillActive();
+    ++playCount;
     if (copy.autoSetActive && isShow) Object().SetActive(true);
     if (instantly) return ApplyFinalState(copy, isShow);
 
@@ -73,9 +74,10 @@ void PopupAnimator::ApplyFinalState(const PopupAnimationData& preset, bool isSho
 void PopupAnimator::OnCompleteState(const PopupAnimationData& preset, bool isShow) {
     if (preset.autoSetActive && !isShow) Object().SetActive(false);
 
-    // The pose comes first, so that it can't undo the start of an animation that a listener plays.
-    ApplyFinalPose(preset, isShow);
+    const unsigned finishedPlay = playCount;
     OnAnimationComplete(isShow);
+    // The end pose would undo the start of whatever a listener has played.
+    if (playCount == finishedPlay) ApplyFinalPose(preset, isShow);
 }
 
 void PopupAnimator::ApplyFinalPose(const PopupAnimationData& preset, bool isShow) {

@@ -50,6 +50,7 @@ private:
     Vec3 initialLocalScale{1};
     Vec3 initialLocalRotEuler{0};
     motion::Tween activeTween;
+    unsigned playCount = 0;
 };
 
 }  // namespace Varnholt::Framework

@@ -51,15 +51,18 @@ void UIButtonEffects::OnPointerUp(const PointerEvent& event) {
 void UIButtonEffects::OnPointerClick(const PointerEvent& /*event*/) {
     IsPointerDown = false;
     if (clickSFX) AudioController::PlaySound(clickSFX, clickVolume);
-    // With the scale effect off, nothing would bring the button back from the bounce.
-    if (enableScaleEffect) {
-        motion::Kill(Object());
-        motion::Scale(Object(), originalScale * clickScale, animationDuration * kClickShare)
-            .SetOwner(*this)
-            .OnComplete([this] { PlayScale(hoverScale); });
-    }
+    motion::Kill(Object());
+    motion::Scale(Object(), originalScale * clickScale, animationDuration * kClickShare)
+        .SetOwner(*this)
+        .OnComplete([this] { EndBounce(); });
     PlayColor(clickColor);
     Haptic::Play(Haptic::HAPTIC_HARD);
+}
+
+// A click bounces even with the scale effect off, and then has no hover scale to settle at.
+void UIButtonEffects::EndBounce() {
+    if (enableScaleEffect) return PlayScale(hoverScale);
+    motion::Scale(Object(), originalScale, animationDuration);
 }
 
 void UIButtonEffects::ShowHover(bool isHovered) {

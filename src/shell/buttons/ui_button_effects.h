@@ -60,6 +60,7 @@ private:
 
     bool IsInteractable() const;
     void ShowHover(bool isHovered);
+    void EndBounce();
 
     Vec3 originalScale{1};
     Color originalColor;
