@@ -3,7 +3,15 @@
 
 #include "core/save/save_controller.h"
 #include "economy/currency/currency_controller.h"
+#include "economy/lives/lives_system.h"
 #include "engine/app/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/label.h"
+#include "game/arrow/arrow.h"
+#include "game/menu/static_map_panel.h"
+#include "game/themes/arrow_theme_popup.h"
+#include "shell/animation/home_ui_animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -53,6 +61,44 @@ TEST(Menu, OnlyTheCurrentNodeOfTheMapStartsALevel) {
     EXPECT_EQ(TapIntoLevel(app, "MapLevel")["level"], 7);
 }
 
+TEST(Menu, PlayWithoutALifeLetsTheHomeScreenFinishSlidingIn) {
+    GameApp app;
+    StartInMenu(app, 4);
+    LivesSystem::SetLives(0);
+    const auto home = Scenes::FindFirst<HomeUIAnimator>();
+    home->ResetToStart();
+    home->Play();
+    Scenes::FindFirst<StaticMapPanel>()->OnPlayButtonClicked();
+    app.TapButton("Close");
+    app.Wait(1.5);
+    for (const UIItem& item : home->uiItems) EXPECT_EQ(item.rect->AnchoredPosition(), item.endPosition);
+}
+
+TEST(Menu, AStaticNodeShowsItsStateWithoutPulsing) {
+    TestApp app;
+    for (const bool isCurrent : {true, false}) {
+        Ref<MapLevelBehaviorStaticExtended> node;
+        {
+            const BuildScope scope;
+            SceneObject& object = SceneObject::Create("Node");
+            node = object.AddComponent<MapLevelBehaviorStaticExtended>();
+            node->button = object.AddComponent<Button>();
+            node->levelNumber = object.AddChild("Number").AddComponent<Label>();
+            node->Lock = object.AddChild("Lock").AddComponent<Image>();
+            node->Green = object.AddChild("Green");
+            node->Gray = object.AddChild("Gray");
+        }
+        node->Green->SetActive(false);
+        node->Gray->SetActive(false);
+        node->Init(3, isCurrent ? 3 : 2);
+        app.Wait(0.3);
+        EXPECT_EQ(node->Lock->Enabled(), !isCurrent);
+        EXPECT_EQ(node->Green->ActiveSelf(), isCurrent);
+        EXPECT_EQ(node->Gray->ActiveSelf(), !isCurrent);
+        EXPECT_EQ(node->Object().LocalScale(), Vec3(1));
+    }
+}
+
 TEST(Menu, TheNoAdsTileGoesForGoodOnceItIsBought) {
     GameApp app;
     StartInMenu(app, 4);
@@ -80,6 +126,21 @@ TEST(Menu, TheThemeIsStoredOnlyWhenConfirmedAndThePanelStartsAtIt) {
     EXPECT_FALSE(Scenes::FindObject("Theme:Colors")->Child(1).ActiveSelf());
     app.TapButton("ApplyTheme");
     EXPECT_EQ(StoredArrowTheme(), ArrowColorMode::Black);
+}
+
+TEST(ArrowThemePopup, RecoloursTheLiveBoardAndStoresNothing) {
+    GameApp app;
+    StartAtLevel(app, 1);
+    const auto popup = SceneObject::Create("Themes").AddComponent<ArrowThemePopup>();
+    popup->blackArrowButton = popup->Object().AddComponent<Button>();
+    app.Step();
+    popup->blackArrowButton->onClick();
+    const auto arrows = Scenes::FindAll<Arrow>();
+    ASSERT_FALSE(arrows.empty());
+    for (const Ref<Arrow>& arrow : arrows) {
+EXPECT_EQ(arrow->Object().GetComponentInChildren<LineRenderer>()->StartColor(), Color::Black);
+}
+    EXPECT_EQ(StoredArrowTheme(), ArrowColorMode::Colors);
 }
 
 TEST(Menu, APaidVariationIsBoughtOnceAndPlayed) {

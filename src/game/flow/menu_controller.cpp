@@ -3,6 +3,7 @@
 
 #include "economy/lives/lives_system.h"
 #include "economy/lives/ui_add_lives_panel.h"
+#include "engine/motion/tween.h"
 #include "game/flow/active_session.h"
 #include "game/flow/game_consts.h"
 #include "game/flow/game_data.h"
@@ -14,13 +15,26 @@
 #include "shell/transition/scene_transition_manager.h"
 
 namespace Varnholt {
+namespace {
+
+bool CanPlay() {
+    return LivesSystem::Lives() > 0 || LivesSystem::InfiniteMode();
+}
+
+}  // namespace
 
 void MenuController::OnPlayButtonClicked() {
     OnMapLevelClicked(ActiveSession::Current().MaxReachedLevelIndex());
 }
 
+void MenuController::StopTweensAndPlay() {
+    // Without a life the player stays in the menu, whose items must not freeze halfway.
+    if (CanPlay()) motion::KillAll();
+    OnPlayButtonClicked();
+}
+
 void MenuController::OnMapLevelClicked(int levelID) {
-    if (LivesSystem::Lives() > 0 || LivesSystem::InfiniteMode()) return LoadGame(levelID);
+    if (CanPlay()) return LoadGame(levelID);
     UIAddLivesPanel::Show([levelID](bool isLifeReceived) {
         if (isLifeReceived) LoadGame(levelID);
     });

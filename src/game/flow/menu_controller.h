@@ -18,6 +18,8 @@ public:
 
     // Continues at the furthest level reached.
     static void OnPlayButtonClicked();
+    // The same, and the menu keeps still while it is covered.
+    static void StopTweensAndPlay();
     // Without a life it offers a refill first. Starting a level takes none.
     static void OnMapLevelClicked(int levelID);
     static void LoadGame(int levelID);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/flow/active_session.h"
@@ -42,8 +41,7 @@ void StaticMapPanel::Init() {
 
 void StaticMapPanel::OnPlayButtonClicked() {
     AudioController::PlayButtonSound();
-    motion::KillAll();
-    MenuController::OnPlayButtonClicked();
+    MenuController::StopTweensAndPlay();
 }
 
 }  // namespace Varnholt

@@ -3,7 +3,6 @@
 #include "economy/currency/currency_controller.h"
 #include "engine/app/preferences.h"
 #include "engine/base/log.h"
-#include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/flow/active_session.h"
@@ -89,8 +88,7 @@ void LevelVariationPopup::OnVariationClicked(const LevelData& variation) {
     }
     ClosePopup();
     LevelController::SetSpecificVariationToLoad(&variation);
-    motion::KillAll();
-    MenuController::OnPlayButtonClicked();
+    MenuController::StopTweensAndPlay();
 }
 
 void LevelVariationPopup::ClosePopup() {
