@@ -5,16 +5,13 @@
 #include "economy/currency/currency_controller.h"
 #include "economy/lives/lives_system.h"
 #include "engine/app/preferences.h"
-#include "engine/ui/image.h"
-#include "engine/render/line_renderer.h"
-#include "engine/ui/label.h"
-#include "game/arrow/arrow.h"
-#include "game/menu/static_map_panel.h"
-#include "game/themes/arrow_theme_popup.h"
-#include "shell/animation/home_ui_animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/arrow/arrow.h"
 #include "game/arrow/arrow_theme.h"
 #include "game/camera/camera_controller.h"
 #include "game/flow/game_data.h"
@@ -22,13 +19,17 @@
 #include "game/menu/feature_announcement_popup.h"
 #include "game/menu/level_buttons.h"
 #include "game/menu/map_level_behavior.h"
+#include "game/menu/static_map_panel.h"
 #include "game/menu/ui_main_menu_button.h"
+#include "game/themes/arrow_theme_popup.h"
 #include "game/variations/level_variation_popup.h"
 #include "game/variations/mini_level.h"
 #include "payments/purchases/iap_item.h"
 #include "payments/purchases/iap_manager.h"
 #include "presentation/pool/pool.h"
 #include "presentation/pool/pool_manager.h"
+#include "shell/animation/home_ui_animator.h"
+#include "shell/settings/settings_level_buttons.h"
 #include "support/fixtures.h"
 #include "support/puzzle.h"
 
@@ -138,8 +139,8 @@ TEST(ArrowThemePopup, RecoloursTheLiveBoardAndStoresNothing) {
     const auto arrows = Scenes::FindAll<Arrow>();
     ASSERT_FALSE(arrows.empty());
     for (const Ref<Arrow>& arrow : arrows) {
-EXPECT_EQ(arrow->Object().GetComponentInChildren<LineRenderer>()->StartColor(), Color::Black);
-}
+        EXPECT_EQ(arrow->Object().GetComponentInChildren<LineRenderer>()->StartColor(), Color::Black);
+    }
     EXPECT_EQ(StoredArrowTheme(), ArrowColorMode::Colors);
 }
 
@@ -249,6 +250,19 @@ TEST(LevelSettings, StopTheClockUntilTheyAreClosedEvenAcrossARefusedReplay) {
 
     app.TapButton("Close");
     WaitForPage(app, "UIGameOver", 30);
+}
+
+TEST(LevelSettings, MakeWayForTheWinScreen) {
+    for (const bool isAskedToLeave : {false, true}) {
+        GameApp app({.levels = FixturePath("levels")});
+        StartAtLevel(app, 1);
+        ClearArrows(app, static_cast<int>(app.State()["board"]["arrows"].Items().size()));
+        app.Do("tap-button Settings");
+        ASSERT_EQ(app.State()["panel"], "SETTING_SCREEN");
+        if (isAskedToLeave) Scenes::FindFirst<SettingsMenuButton>()->OnClick();
+
+        EXPECT_EQ(TapIntoLevel(app, "Next")["lives"], 5);
+    }
 }
 
 TEST(LevelSettings, TheMenuButtonLeavesForALife) {

@@ -1,5 +1,7 @@
 #include "scenes/panels/settings_panel.h"
 
+#include "game/flow/level_controller.h"
+#include "game/screens/quit_popups.h"
 #include "scenes/panels/panel_frame.h"
 #include "shell/settings/settings_level_buttons.h"
 #include "shell/settings/settings_link_buttons.h"
@@ -46,6 +48,18 @@ PanelFrame BuildPanel(SceneObject& panels, Vec2 cardSize) {
     return frame;
 }
 
+// The last arrow is still sliding when the player can open the settings. Left up over the result, their ways out
+// would take a life for a level that has been won.
+void CloseAtLevelEnd(UISettingController& controller) {
+    LevelController::LevelScenarioChanged.Add(&controller, [&controller](LevelScenario scenario) {
+        if (scenario != LevelScenario::LevelCompleted && scenario != LevelScenario::LevelFailed) return;
+        for (const Ref<QuitPopUpBase>& question : Scenes::FindAll<QuitPopUpBase>()) {
+            if (question->IsPageDisplayed()) question->ExitPopCloseButton();
+        }
+        if (controller.GetComponent<UIPanelComponent>()->IsOn()) controller.CloseCurrentPanel();
+    });
+}
+
 }  // namespace
 
 void BuildMenuSettingsPanel(SceneObject& panels, Ref<Button> openButton) {
@@ -54,7 +68,9 @@ void BuildMenuSettingsPanel(SceneObject& panels, Ref<Button> openButton) {
 
 void BuildLevelSettingsPanel(SceneObject& panels) {
     const PanelFrame frame = BuildPanel(panels, kLevelCardSize);
-    frame.object->GetComponent<UISettingController>()->IsGamePlayScene = true;
+    const auto controller = frame.object->GetComponent<UISettingController>();
+    controller->IsGamePlayScene = true;
+    CloseAtLevelEnd(*controller);
 
     const Place half = Sized({(kRowSize.x - kRowGap) / 2, 146});
     SceneObject& ways = Row(*frame.card, "Ways Out", Bottom({0, 256}, kRowSize), kRowGap);
