@@ -50,7 +50,6 @@ void PUUIPurchasePanel::Init() {
 
 void PUUIPurchasePanel::PlayShowAnimation() {
     UIPage::PlayShowAnimation();
-    isLeaving = false;
     if (!settings) return Log::Error("PUSettings is not set for PUUIPurchasePanel!");
 
     panel->SetAnchoredPosition(hidePos);
@@ -73,7 +72,6 @@ void PUUIPurchasePanel::ShowOffer() {
 
 void PUUIPurchasePanel::PlayHideAnimation() {
     UIPage::PlayHideAnimation();
-    isLeaving = true;
     SlideTo(hidePos, Ease::Type::SineIn)->OnComplete(this, [this] { UIController::OnPageClosed(this); });
 }
 
@@ -83,16 +81,13 @@ TweenCasePtr PUUIPurchasePanel::SlideTo(Vec2 position, Ease::Type easing) {
     return slide->SetEasing(easing);
 }
 
-// The buttons can still be hit while the panel slides away, and a double tap must not pay twice.
 void PUUIPurchasePanel::OnPurchasePUButtonClicked() {
-    if (isLeaving) return;
     AudioController::PlayButtonSound();
     PUController::PurchasePowerUp(settings->Type());
     UIController::HidePage(this);
 }
 
 void PUUIPurchasePanel::OnPurchaseRVButtonClicked() {
-    if (isLeaving) return;
     AudioController::PlayButtonSound();
     const auto onAnswered = [self = Ref(this)](bool isRewarded) {
         if (self && isRewarded) self->OnVideoWatched();
@@ -108,7 +103,6 @@ void PUUIPurchasePanel::OnVideoWatched() {
 }
 
 void PUUIPurchasePanel::OnCloseButtonClicked() {
-    if (isLeaving) return;
     AudioController::PlayButtonSound();
     UIController::HidePage(this);
 }

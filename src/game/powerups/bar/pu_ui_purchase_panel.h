@@ -59,7 +59,6 @@ private:
     Vec2 showPos{0};
     Ref<WatchAdsPower> watchAdsPower;
     TweenCasePtr slide;
-    bool isLeaving = false;
 };
 
 }  // namespace Varnholt
