@@ -12,6 +12,8 @@
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
 #include "game/level/level_data.h"
+#include "game/powerups/pu_behavior.h"
+#include "game/powerups/pu_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "shell/panels/ui_panel_manager.h"
 
@@ -66,6 +68,15 @@ Json OpenPanel() {
     return manager && manager->IsPanelOpened() ? EnumName(manager->CurrentPanel()) : Json();
 }
 
+Json PowerUpStock() {
+    Json stock;
+    for (const Ref<PUBehavior>& powerUp : PUController::ActivePowerUps()) {
+        const PUType type = powerUp->Settings().Type();
+        stock.Set(EnumName(type), PUController::GetPUAmount(type));
+    }
+    return stock;
+}
+
 }  // namespace
 
 Json GameState() {
@@ -75,7 +86,7 @@ Json GameState() {
         {"lives", LivesSystem::IsInitialized() ? LivesSystem::Lives() : Json()},
         {"movesLeft", MovesLeft()},
         {"board", BoardState()},
-        {"powerUps", Json()},
+        {"powerUps", PowerUpStock()},
         {"pages", DisplayedPages()},
         {"panel", OpenPanel()},
     });

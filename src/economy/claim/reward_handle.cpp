@@ -5,6 +5,7 @@
 #include "economy/claim/ui_rewards_confirmation.h"
 #include "economy/currency/currency_controller.h"
 #include "economy/lives/lives_rewards.h"
+#include "game/powerups/pu_reward.h"
 
 namespace Varnholt::Framework {
 namespace {
@@ -16,6 +17,9 @@ int Doubled(int quantity) {
 void Grant(RewardType type, int quantity) {
     switch (type) {
         case RewardType::Coins: return CurrencyController::Add(CurrencyType::Coins, quantity);
+        case RewardType::Power1: return PUReward({{PUType::Hint, quantity}}).ApplyReward();
+        case RewardType::Power2: return PUReward({{PUType::Hammer, quantity}}).ApplyReward();
+        case RewardType::Power3: return PUReward({{PUType::Magnet, quantity}}).ApplyReward();
         case RewardType::Power4: return LivesInfiniteModeReward(static_cast<float>(quantity)).ApplyReward();
         case RewardType::Power5: return LivesReward(quantity).ApplyReward();
         default: return;

@@ -5,7 +5,10 @@
 #include "economy/currency/currency_reward_view.h"
 #include "economy/lives/lives_reward_views.h"
 #include "economy/lives/lives_rewards.h"
+#include "economy/skins/skin_reward.h"
 #include "engine/serial/json.h"
+#include "game/powerups/pu_reward.h"
+#include "game/powerups/pu_reward_view.h"
 #include "services/monetization/no_ads_reward.h"
 
 namespace Varnholt::Framework {
@@ -31,8 +34,10 @@ RewardKind Kind(std::string_view name) {
 const RewardKind kKinds[] = {
     Kind<LivesReward, LivesRewardView>("LivesReward"),
     Kind<LivesMaxLivesReward, LivesMaxLivesRewardView>("LivesMaxLivesReward"),
+    Kind<PUReward, PURewardView>("PUReward"),
     Kind<NoAdsReward, NoAdsRewardView>("NoAdsReward"),
     Kind<CurrencyReward, CurrencyRewardView>("CurrencyReward"),
+    Kind<SkinReward, SkinRewardView>("SkinReward"),
     Kind<LivesInfiniteModeReward, LivesInfiniteModeRewardView>("LivesInfiniteModeReward"),
 };
 

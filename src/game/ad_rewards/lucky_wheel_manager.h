@@ -20,9 +20,9 @@ public:
     Ref<SceneObject> arrow;  // the pointer, anchored as the slots are
     Ref<Label> multiplierText;
     Ref<Button> claimButton;
-    std::vector<int> multipliers;          // one for each slot
-    std::vector<Ref<SceneObject>> slots;   // from left to right; at least one
-    float moveSpeed = 300;                 // units a second
+    std::vector<int> multipliers;         // one for each slot
+    std::vector<Ref<SceneObject>> slots;  // from left to right; at least one
+    float moveSpeed = 300;                // units a second
     float normalScale = 1;
     float highlightedScale = 1.25f;
     float scaleSpeed = 10;

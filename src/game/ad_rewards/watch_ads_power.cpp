@@ -73,7 +73,8 @@ void WatchAdsPower::StartTimer() {
     const auto showTimeLeft = [this](TimeSpan left) {
         if (ShowsCooldown()) cooldownText->SetText(TimeUtils::FormatSpan(left));
     };
-    TimerManager::CreateTimer(GetTimeUntilNextReset(), [this] { OnTimerCompleted(); }, showTimeLeft, powerUpName);
+    TimerManager::CreateTimer(
+        GetTimeUntilNextReset(), [this] { OnTimerCompleted(); }, showTimeLeft, powerUpName);
 }
 
 void WatchAdsPower::UpdateUI() {

@@ -15,6 +15,8 @@
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
 #include "game/input/raycast_controller.h"
+#include "game/powerups/pu_behavior.h"
+#include "game/powerups/pu_controller.h"
 #include "game/screens/ui_complete.h"
 #include "game/screens/ui_game.h"
 #include "game/screens/ui_game_over.h"
@@ -119,6 +121,7 @@ void GameController::GameComplete() {
     ++state->_levelCompleteCount;
     LevelController::HandleGameEnd();
     LevelController::OnGameCompleted();
+    PUController::OnLevelEnded();
     AudioController::PlaySound(AudioController::AudioClips().win);
 
     ActiveSession& session = ActiveSession::Current();
@@ -142,6 +145,7 @@ void GameController::GameOver(bool allowRevive, float uiDelay) {
     AnalyticsController::OnLevelFailed("level_failed", LevelStatus(ActiveSession::Current().DisplayLevelIndex()));
     LevelController::HandleGameEnd();
     GameControllerEvents::SetLevelCompleteCount(0);
+    PUController::OnLevelEnded();
     AudioController::PlaySound(AudioController::AudioClips().lose);
 
     const bool showRevive = allowRevive && !state->isRevived;
@@ -191,6 +195,7 @@ void GameController::LoadGameMenuScene() {
 }
 
 void GameController::Unload(SimpleCallback onUnloaded, bool /*isGameScene*/) {
+    PUController::OnLevelEnded();
     SaveController::Save();
     if (!IsInterstitialDue()) return onUnloaded();
     state->_levelCompleteCount = 0;
@@ -203,7 +208,14 @@ void GameController::SetRemaningMoves() {
     SaveController::Save(true);
 }
 
-void GameController::CollectNewFeatures() {}
+void GameController::CollectNewFeatures() {
+    const int comingLevel = ActiveSession::Current().DisplayLevelIndex() + 1;
+    for (const Ref<PUBehavior>& powerUp : PUController::ActivePowerUps()) {
+        const PUSettings& settings = powerUp->Settings();
+        if (!powerUp->IsActive() || settings.IsUnlocked() || settings.RequiredLevel() != comingLevel) continue;
+        FeatureAnnouncementPopup::RegisterFeature(settings.AnnouncementPopupData());
+    }
+}
 
 int GameController::LevelCompleteCount() {
     return state->_levelCompleteCount;
@@ -239,6 +251,8 @@ void GameController::OnLevelLoaded() {
     GetComponent<ParticlesController>()->Init();
     GetComponent<FloatingTextController>()->Init();
     RaycastController::Init();
+    GetComponent<PUController>()->Init();
+    GetComponent<PUController>()->InitBehaviors();
     GetComponent<TutorialController>()->Init();
 
     uiController->InitPages();
@@ -251,6 +265,7 @@ void GameController::OnLevelLoaded() {
     state->isRevived = false;
 
     UIController::ShowPage<UIGame>();
+    PUController::OnLevelLoaded(ActiveSession::Current().DisplayLevelIndex());
     OnGameStartd();
 }
 

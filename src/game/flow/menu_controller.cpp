@@ -8,6 +8,7 @@
 #include "game/flow/game_consts.h"
 #include "game/flow/game_data.h"
 #include "game/menu/ui_main_menu.h"
+#include "game/powerups/pu_controller.h"
 #include "presentation/effects/floating/floating_text_controller.h"
 #include "presentation/effects/particles/particles_controller.h"
 #include "presentation/ui/overlay.h"
@@ -55,6 +56,7 @@ void MenuController::OnCreate() {
     uiController->Init();
     GetComponent<ParticlesController>()->Init();
     GetComponent<FloatingTextController>()->Init();
+    GetComponent<PUController>()->Init();
     uiController->InitPages();
     UIController::ShowPage<UIMainMenu>();
 }

@@ -6,6 +6,7 @@
 #include "game/flow/level_controller.h"
 #include "game/input/clickable_object.h"
 #include "game/input/input_controller.h"
+#include "game/powerups/pu_controller.h"
 #include "presentation/ui/ui_controller.h"
 #include "shell/panels/ui_panel_manager.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct State {
     bool isActive = false;
     Vec2 pressStartPosition{0};
+    bool isPressOnEmptyBoard = false;
 };
 Static<State> state;
 
@@ -25,13 +27,18 @@ bool TakesInput() {
 }
 
 void Press() {
+    state->isPressOnEmptyBoard = false;
     if (EventSystem::IsPointerOverUI()) return;
     state->pressStartPosition = InputController::MousePosition();
     const Ref<Camera> camera = Camera::Main();
     const auto hit = camera ? PickClickable(*camera, state->pressStartPosition) : std::nullopt;
+    state->isPressOnEmptyBoard = !hit;
     if (!hit) return;
 
     RaycastController::OnObjectTouched();
+    if (PUController::SelectedPU()) return PUController::ApplyToElement(hit->clickable, hit->point);
+
+    PUController::DisablePowerUp(PUType::PreviewLine);
     if (hit->clickable->CanBeClicked()) {
         hit->clickable->OnObjectClicked();
     } else {
@@ -42,6 +49,8 @@ void Press() {
 void Release() {
     const float travel = Distance(InputController::MousePosition(), state->pressStartPosition);
     if (travel <= RaycastController::DRAG_THRESHOLD_PX && !Input::WasCanceled()) {
+        // A tap beside the arrows puts a selected power-up away; a drag is the player looking for its target.
+        if (state->isPressOnEmptyBoard) PUController::UnselectPowerUp();
         LevelController::OnObjectReleased();
     } else {
         LevelController::OnArrowRemoved();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/serial/describe.h"
 #include "presentation/ui/ui_page.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct FeatureAnnouncementPopupData {
     Sprite previewSprite;
     std::string description;
 };
+BOOST_DESCRIBE_STRUCT(FeatureAnnouncementPopupData, (), (showAnnouncementPopup, previewSprite, description))
 
 class FeatureAnnouncementPopup final : public UIPage, public IPopupWindow, public IPausePopup {
 public:

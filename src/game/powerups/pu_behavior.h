@@ -24,7 +24,7 @@ public:
 
     // Only the game scene calls this.
     virtual void Init() = 0;
-    // These two answer whether the power-up was spent. The clickable is empty for a press that hit nothing.
+    // These two answer whether the power-up was spent.
     virtual bool Activate() = 0;
     virtual bool ApplyToElement(Ref<IClickableObject> /*clickable*/, Vec3 /*clickPosition*/) { return false; }
     virtual void OnLevelLoaded() {}

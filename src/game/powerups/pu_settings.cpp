@@ -1,6 +1,8 @@
 // A power-up's save and its price.
 #include "game/powerups/pu_settings.h"
 
+#include <fmt/core.h>
+
 #include "core/save/save_controller.h"
 #include "economy/currency/currency_controller.h"
 

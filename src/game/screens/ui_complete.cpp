@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ad_rewards/lucky_wheel_manager.h"
 #include "game/flow/current_level.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_data.h"
@@ -43,6 +44,7 @@ void UIComplete::Init() {
     coinsPanelScalable = UIScaleAnimation(*coinsPanelUI);
     nextLevelCanvasGroup = nextLevelButton->Object().GetOrAddComponent<CanvasGroup>();
     extraRewardCanvasGroup = extraRewardButton->Object().GetOrAddComponent<CanvasGroup>();
+    if (LuckyWheel) luckyWheelCanvasGroup = LuckyWheel->Object().GetOrAddComponent<CanvasGroup>();
     nextLevelButton->onClick.Add(this, [this] { OnNextLevelButtonClicked(1); });
     extraRewardButton->onClick.Add(this, &UIComplete::OnExtraRewardButtonClicked);
     HideChoices();
@@ -122,7 +124,8 @@ void UIComplete::RevealNextButton() {
 
 void UIComplete::OnExtraRewardAnswered(bool isRewarded) {
     if (!isRewarded) return OnNextLevelButtonClicked(1);
-    const int multiplier = kMultiplierWithoutWheel;
+    // A wheel that was never stopped has picked nothing, which must not wipe out the reward.
+    const int multiplier = LuckyWheel ? std::max(LuckyWheel->InitialReward(), 1) : kMultiplierWithoutWheel;
     CountUp(currentReward.amount, currentReward.amount * multiplier,
             [this, multiplier] { OnNextLevelButtonClicked(multiplier); });
 }

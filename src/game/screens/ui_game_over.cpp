@@ -7,6 +7,7 @@
 #include "economy/shell_links.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ad_rewards/watch_ads_power.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_data.h"
 #include "game/screens/quit_popups.h"
@@ -39,6 +40,7 @@ void UIGameOver::Init() {
     reviveButton->onClick.Add(this, &UIGameOver::OnReviveButtonClicked);
     reviveCoinButton->onClick.Add(this, &UIGameOver::OnUsingCoinReviveButtonClicked);
     closeButton->onClick.Add(this, &UIGameOver::OnCloseButtonClicked);
+    watchAdsPower = Object().GetComponentInChildren<WatchAdsPower>(true);
 }
 
 void UIGameOver::PlayShowAnimation() {
@@ -103,6 +105,7 @@ void UIGameOver::Revive(int seconds, int moves) const {
 
 void UIGameOver::OnVideoWatched() {
     Revive(GameData::Data()->reviveExtraSeconds, GameData::Data()->reviveExtraMoves);
+    if (watchAdsPower) watchAdsPower->ClaimRewardEvent();
 }
 
 }  // namespace Varnholt

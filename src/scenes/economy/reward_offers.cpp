@@ -4,7 +4,10 @@
 #include "economy/currency/currency_reward_view.h"
 #include "economy/lives/lives_reward_views.h"
 #include "economy/lives/lives_rewards.h"
+#include "engine/app/settings.h"
 #include "engine/ui/canvas_group.h"
+#include "game/powerups/pu_reward.h"
+#include "game/powerups/pu_reward_view.h"
 #include "scenes/kit/controls.h"
 
 namespace Varnholt {
@@ -41,10 +44,22 @@ std::shared_ptr<RewardView> BuildInfiniteLivesView(SceneObject& row, const Lives
     return view;
 }
 
+// The art comes straight from the settings, since an offer may wake before the scene's power-ups are registered.
+std::shared_ptr<RewardView> BuildPowerUpsView(SceneObject& row, const PUReward& reward) {
+    const auto view = std::make_shared<PURewardView>();
+    for (const PUReward::PUData& entry : reward.powerUps) {
+        const auto art = Settings::Read<std::string>("powerUps." + EnumName(entry.powerUpType) + ".icon");
+        const RewardCell cell = BuildRewardCell(row, art);
+        view->powerUpViews.push_back({entry.powerUpType, cell.picture, cell.label});
+    }
+    return view;
+}
+
 std::shared_ptr<RewardView> BuildView(SceneObject& row, const Core::Reward* reward) {
     if (dynamic_cast<const CurrencyReward*>(reward)) return BuildCoinsView(row);
     if (dynamic_cast<const LivesReward*>(reward)) return BuildLivesView(row);
     if (dynamic_cast<const LivesMaxLivesReward*>(reward)) return BuildMaxLivesView(row);
+    if (const auto* powerUps = dynamic_cast<const PUReward*>(reward)) return BuildPowerUpsView(row, *powerUps);
     const auto* infinite = dynamic_cast<const LivesInfiniteModeReward*>(reward);
     return infinite ? BuildInfiniteLivesView(row, *infinite) : nullptr;
 }

@@ -9,8 +9,8 @@ namespace Varnholt {
 
 Ref<UICurrencyButton> BuildCoinPriceButton(SceneObject& parent, std::string name, const kit::Place& place);
 
-// For a card: a row with a picture above a label for each coin or lives reward of the holder's set, whose views
-// join the holder. Returns the row, to which other kinds of reward can be added with BuildRewardCell.
+// For a card: a row with a picture above a label for each coin, power-up or lives reward of the holder's set, whose
+// views join the holder. Returns the row, to which other kinds of reward can be added with BuildRewardCell.
 SceneObject& BuildRewardViews(RewardsHolder& holder, SceneObject& parent, const kit::Place& place);
 
 struct RewardCell {

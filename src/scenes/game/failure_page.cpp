@@ -10,6 +10,7 @@
 #include "scenes/economy/counters.h"
 #include "scenes/game/page_entrance.h"
 #include "scenes/kit/controls.h"
+#include "scenes/power_ups/video_cap.h"
 
 namespace Varnholt {
 namespace {
@@ -88,6 +89,7 @@ Ref<UIGameOver> BuildFailurePage(SceneObject& canvas, GameConditionType conditio
     PopInWithPage(card);
     AddHeading(card, condition);
     AddOffers(*page, card, GameData::Data() ? *GameData::Data() : GameData());
+    BuildVideoCap(card, "ExtraTime");
     page->closeButton = TextButton(card, "Close", "Give up", Bottom({0, 150}, {460, 136}), kLilac);
     return page;
 }

@@ -23,12 +23,15 @@
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
 #include "scenes/panels/settings_panel.h"
+#include "scenes/power_ups/power_ups.h"
+#include "scenes/power_ups/purchase_page.h"
 #include "scenes/store/store_page.h"
 
 namespace Varnholt {
 namespace {
 
 void BuildPages(SceneObject& canvas, GameConditionType condition) {
+    BuildPowerUpPurchasePage(canvas);
     BuildCompletePage(canvas);
     BuildFailurePage(canvas, condition);
     BuildPanelHost(canvas, BuildLevelSettingsPanel);
@@ -58,6 +61,7 @@ void BuildGameScene() {
     services.AddComponent<LevelController>()->gridManager = board.gridManager;
     services.AddComponent<ParticlesController>();
     BuildFloatingText(services);
+    BuildPowerUps(services, HasTimer(condition));
 
     SceneObject& canvas = kit::RootCanvas("UI");
     const auto uiController = canvas.AddComponent<UIController>();

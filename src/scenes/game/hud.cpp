@@ -9,6 +9,7 @@
 #include "scenes/economy/counters.h"
 #include "scenes/game/board.h"
 #include "scenes/kit/controls.h"
+#include "scenes/power_ups/power_up_bar.h"
 
 namespace Varnholt {
 namespace {
@@ -60,6 +61,7 @@ void ExplainAnEmptyBoard(UIGame& page) {
 
 HudParts BuildHud(SceneObject& canvas) {
     const auto page = Page<UIGame>(canvas, "UIGame");
+    BuildFrost(page->Object());
     SceneObject& safeArea = Node(page->Object(), "Safe Area");
     page->safeAreaRectTransform = safeArea;
     page->coinsPanel = BuildCoinCounter(safeArea);
@@ -69,6 +71,7 @@ HudParts BuildHud(SceneObject& canvas) {
     settings.Object().AddComponent<SettingButton>();
     page->gameplayTimer = BuildCountdown(safeArea);
     BuildMessageBox(page->messageBox, safeArea);
+    page->powerUpsUIController = BuildPowerUpBar(safeArea);
     ExplainAnEmptyBoard(*page);
     return {page, BuildMoveDisplay(safeArea)};
 }

@@ -15,6 +15,7 @@
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
 #include "scenes/panels/settings_panel.h"
+#include "scenes/power_ups/power_ups.h"
 #include "scenes/store/store_page.h"
 
 namespace Varnholt {
@@ -58,6 +59,7 @@ void BuildMenuScene() {
     SceneObject& services = SceneObject::Create("Menu Controller");
     services.AddComponent<ParticlesController>();
     BuildFloatingText(services);
+    BuildPowerUps(services);
     services.AddComponent<MenuController>()->uiController = uiController;
 }
 

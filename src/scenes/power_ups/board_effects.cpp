@@ -158,8 +158,9 @@ Ref<MagnetVisualsBehavior> BuildMagnetPull(SceneObject& parent) {
     const auto animator = root.AddComponent<Animator>();
     animator->AddClip({.name = "Default"});
     animator->AddClip({"Appear", kMagnetSeconds, appear, false, {{0.1f, [visuals] { visuals->ActivateParticle(); }}}});
-    animator->AddClip({"Disappear", kMagnetLeaveSeconds, disappear, false,
-                       {{kMagnetLeaveSeconds, [visuals] { visuals->OnDisappeared(); }}}});
+    animator->AddClip({"Disappear", kMagnetLeaveSeconds, disappear, false, {{kMagnetLeaveSeconds, [visuals] {
+                                                                                 visuals->OnDisappeared();
+                                                                             }}}});
     animator->AddTrigger("Disappear", "Disappear");
     return visuals;
 }
