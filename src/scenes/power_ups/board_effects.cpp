@@ -28,6 +28,7 @@ constexpr float kWindUpSeconds = 0.28f;
 constexpr float kBlowSeconds = 0.37f;
 constexpr float kSwingSeconds = 0.44f;
 
+constexpr Vec3 kMagnetPlace{0, -4.6f, 0};  // below the combo word that its arrows set off
 constexpr float kMagnetSeconds = 0.75f;
 constexpr float kMagnetLeaveSeconds = 0.3f;
 constexpr float kSnowflakeSeconds = 1;
@@ -130,8 +131,9 @@ Ref<ParticleSystem> BuildHammerSparks(SceneObject& parent) {
 
 Ref<MagnetVisualsBehavior> BuildMagnetPull(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Pull");
-    SceneObject& stage = AddStage(root);
-    SceneObject& body = stage.AddChild("Body");
+    SceneObject& place = AddStage(root).AddChild("Place");
+    place.SetLocalPosition(kMagnetPlace);
+    SceneObject& body = place.AddChild("Body");
     const auto rays = AddPicture(body, "rays", 7, kPictureOrder - 2);
     rays->SetColor(kit::kGold.WithAlpha(0.7f));
     SceneObject& magnet = AddPicture(body, "power_ups/magnet", 2.8f)->Object();
@@ -145,7 +147,7 @@ Ref<MagnetVisualsBehavior> BuildMagnetPull(SceneObject& parent) {
     sparks.colors = {kit::kGold, kit::kCard};
 
     const auto visuals = root.AddComponent<MagnetVisualsBehavior>();
-    visuals->magnetParticleSystem = AddParticles(stage, sparks);
+    visuals->magnetParticleSystem = AddParticles(place, sparks);
 
     const auto appear = [&body, &magnet, rays](float time, float) {
         body.SetLocalScale(Between(0, 0.2f, time, Ease::Type::BackOut));

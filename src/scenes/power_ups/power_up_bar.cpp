@@ -76,7 +76,7 @@ Ref<PUUIBehavior> BuildTile(SceneObject* parent) {
 }
 
 void AddFloatingText(PUUIController& bar) {
-    SceneObject& box = Hidden(Node(bar.Object(), "Floating Text", Bottom({0, kBarY + 130}, {500, 60})));
+    SceneObject& box = Hidden(Node(bar.Object(), "Floating Text", Bottom({0, kBarY + 130}, {600, 60})));
     Shape(box, "Pill", Fill(0, -10, 0, -10), kInk);
     bar.floatingTextRectTransform = box;
     bar.floatingText = Text(box, {}, Fill(24, 0, 24, 0));

@@ -40,9 +40,10 @@ void AddOffers(PUUIPurchasePanel& page, SceneObject& card) {
 
 void BuildPowerUpPurchasePage(SceneObject& canvas) {
     const auto page = Page<PUUIPurchasePanel>(canvas, "PUUIPurchasePanel");
-    SceneObject& background = Dimmer(page->Object())->Object();
-    background.SetName("Background");
-    page->bigCloseButton = background.AddComponent<Button>();
+    const Ref<Image> background = Dimmer(page->Object());
+    background->SetAlpha(1);
+    background->Object().SetName("Background");
+    page->bigCloseButton = background->Object().AddComponent<Button>();
 
     SceneObject& safeArea = Node(page->Object(), "Safe Area");
     page->safeAreaTransform = safeArea;

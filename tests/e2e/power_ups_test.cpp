@@ -1,0 +1,59 @@
+// All five power-ups by real taps, through the playtest program.
+#include <gmock/gmock.h>
+
+#include "support/fixtures.h"
+#include "support/puzzle.h"
+
+namespace {
+
+using engine::Json;
+using namespace test;
+
+size_t ArrowsLeft(Player& game) {
+    return game.State()["board"]["arrows"].Items().size();
+}
+
+TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
+    const TempFolder data;
+    SaveAtLevel(data, 10);
+    const std::vector<std::string> onTimedBoard{
+        "--levels", FixturePath("levels"), "--config",
+        data.Write("config.json", R"({"game": {"GameConstrain": "Star_and_Time"}})")};
+    Json stock;
+    {
+        PlaytestProcess game(data, onTimedBoard);
+        WaitForHome(game);
+        const auto coins = TapIntoLevel(game, "Play")["coins"].AsInt();
+
+        game.TapButton("PU:FreezeTimer");
+        game.Do("wait 8");
+        EXPECT_TRUE(game.HasText("00:20"));
+
+        game.TapButton("PU:PreviewLine");
+        game.TapButton("PU:Hammer");
+        TapArrow(game, BlockedArrows(game.State()).at(0));
+        game.Do("wait 1");
+        EXPECT_EQ(ArrowsLeft(game), 6u);
+
+        game.TapButton("PU:Magnet");
+        game.Do("wait 2");
+        EXPECT_EQ(ArrowsLeft(game), 1u);
+        EXPECT_EQ(game.State()["movesLeft"], 3);
+
+        for (int hint = 0; hint < 3; ++hint) game.TapButton("PU:Hint");
+        EXPECT_EQ(game.State()["powerUps"]["Hint"], 0);
+        game.TapButton("PU:Hint");
+        game.TapButton("BuyPowerUp");
+        game.Do("wait 1");
+        EXPECT_EQ(game.State()["coins"].AsInt(), coins - 60);
+
+        stock = game.State()["powerUps"];
+        EXPECT_EQ(stock, Json::Parse(R"({"FreezeTimer": 2, "Hint": 3, "Hammer": 2, "Magnet": 2, "PreviewLine": 2})"));
+        SolveBoard(game);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    PlaytestProcess game(data, onTimedBoard);
+    EXPECT_EQ(WaitForHome(game)["powerUps"], stock);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The daily cap on video rewards, and the lucky wheel.
+#include <gmock/gmock.h>
+
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/ad_rewards/lucky_wheel_manager.h"
+#include "game/ad_rewards/watch_ads_power.h"
+#include "scenes/power_ups/video_cap.h"
+#include "support/test_app.h"
+
+namespace Varnholt {
+namespace {
+
+constexpr double kHour = 3600;
+
+Ref<WatchAdsPower> StartCap(test::TestApp& app, std::string feature) {
+    const auto cap = Instantiate([&](SceneObject*) { return BuildVideoCap(SceneObject::Create("Card"), feature); });
+    app.Step(2);
+    return cap;
+}
+
+void WatchVideos(WatchAdsPower& cap, int count) {
+    for (int video = 0; video < count; ++video) cap.ClaimRewardEvent();
+}
+
+TEST(VideoCap, EachFeatureCoolsDownOnItsOwnAndItsResetIsSaved) {
+    test::TestApp app;
+    const auto first = StartCap(app, "First");
+    const auto second = StartCap(app, "Second");
+    WatchVideos(*first, 3);
+    EXPECT_EQ(WatchAdsManager::GetPowerUp("First")->currentUses, 2);
+    EXPECT_EQ(first->GetTimeUntilNextReset(), TimeSpan::FromHours(24));
+    app.SkipClock(kHour);
+    WatchVideos(*second, 2);
+
+    app.SkipClock(23 * kHour);
+    app.Step(2);
+    EXPECT_TRUE(first->RewardBtn->Interactable());
+    EXPECT_FALSE(first->RewardBtn->Object().ActiveInHierarchy());
+    EXPECT_FALSE(second->RewardBtn->Interactable());
+    EXPECT_THAT(second->cooldownText->Text(), testing::StartsWith("00:00:59"));
+
+    WatchAdsManager::Load();
+    EXPECT_EQ(WatchAdsManager::GetPowerUp("First")->currentUses, 0);
+    EXPECT_EQ(WatchAdsManager::GetPowerUp("Second")->currentUses, 2);
+}
+
+TEST(VideoCap, AStartOnALaterDayEndsTheCooldownEarly) {
+    test::TestApp app;  // at noon
+    WatchVideos(*StartCap(app, "Revive"), 2);
+    app.Restart(11 * kHour);
+    EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "0");
+    app.Restart(2 * kHour);
+    EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "2");
+}
+
+TEST(VideoCap, ADamagedFileIsSetAside) {
+    for (const char* text : {"", "{\"allPowerUps\": [", "[1]"}) {
+        test::TestApp app;
+        app.data.Write("powerup_data.json", text);
+        EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "2");
+        EXPECT_EQ(app.data.Read("powerup_data.json.damaged"), text);
+    }
+}
+
+Ref<LuckyWheelManager> BuildWheel(SceneObject* parent) {
+    SceneObject& object = SceneObject::Create("Wheel", parent);
+    const auto wheel = object.AddComponent<LuckyWheelManager>();
+    wheel->arrow = object.AddChild("Pointer");
+    wheel->multiplierText = object.AddChild("Text").AddComponent<Label>();
+    wheel->claimButton = object.AddChild("Claim").AddComponent<Button>();
+    wheel->multipliers = {2, 3, 5};
+    for (const float x : {0.f, 150.f, 300.f}) {
+        wheel->slots.push_back(object.AddChild("Slot"));
+        wheel->slots.back()->SetAnchoredPosition({x, 0});
+    }
+    return wheel;
+}
+
+TEST(LuckyWheel, ThePointerTurnsAtTheEndAndTheClaimPaysTheLastSlotPassed) {
+    test::TestApp app;
+    const auto wheel = Instantiate(BuildWheel);
+    int reward = 0;
+    wheel->OnRewardCalculated = [&reward](int amount) { reward = amount; };
+    app.Step(2);
+    EXPECT_FALSE(wheel->Object().ActiveSelf());
+
+    wheel->Object().SetActive(true);
+    wheel->RestartWheel();
+    app.Wait(0.75);
+    EXPECT_EQ(wheel->multiplierText->Text(), "Get 3X");
+    app.Wait(0.5);
+    EXPECT_NEAR(wheel->arrow->AnchoredPosition().x, 225, 6);
+    EXPECT_GT(wheel->slots[2]->LocalScale().x, wheel->slots[1]->LocalScale().x);
+
+    wheel->claimButton->onClick();
+    EXPECT_EQ(wheel->InitialReward(), 5);
+    EXPECT_EQ(reward, 500);
+    EXPECT_FALSE(wheel->IsMoving);
+}
+
+}  // namespace
+}  // namespace Varnholt

@@ -1,0 +1,264 @@
+// The power-ups in the real Game scene: what each does to the board, the clock and the stock, and how they are sold.
+#include <gmock/gmock.h>
+
+#include "core/timers/gameplay_timer.h"
+#include "economy/claim/reward_handle.h"
+#include "economy/currency/currency_controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ad_rewards/watch_ads_manager.h"
+#include "game/arrow/arrow.h"
+#include "game/board/grid_manager.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/level_controller.h"
+#include "game/powerups/bar/pu_ui_purchase_panel.h"
+#include "game/powerups/behaviors/pu_freeze_visuals_behavior.h"
+#include "game/powerups/pu_behavior.h"
+#include "game/powerups/pu_controller.h"
+#include "game/powerups/pu_reward.h"
+#include "game/powerups/pu_reward_view.h"
+#include "presentation/ui/ui_controller.h"
+#include "support/fixtures.h"
+#include "support/puzzle.h"
+
+namespace Varnholt {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::HasSubstr;
+
+// On the fixture's only board.
+constexpr int kArrows = 7;
+constexpr GridCell kFreeHead{5, 4};
+constexpr GridCell kBlockedHead{2, 2};
+
+constexpr int kAllUnlocked = 10;
+
+class PowerUps : public testing::Test {
+protected:
+    void Start(std::string_view condition = "Star", int level = kAllUnlocked, std::string_view powerUps = "{}") {
+        app.emplace(TestOptions{
+            .settings = fmt::format(R"({{"game": {{"GameConstrain": "{}"}}, "powerUps": {}}})", condition, powerUps),
+            .levels = FixturePath("levels"),
+        });
+        StartAtLevel(*app, level);
+    }
+
+    void Press(PUType type) { app->Do("tap-button PU:" + EnumName(type)); }
+    void TapCell(GridCell cell) { app->Do(fmt::format("tap-cell {} {}", cell.x, cell.y)); }
+    static int Stock(PUType type) { return PUController::GetPUAmount(type); }
+    static int ArrowsLeft() { return static_cast<int>(GridManager::Instance()->GetAllArrows().size()); }
+    static bool IsBusy(PUType type) { return PUController::GetPowerUpBehavior(type)->IsBusy(); }
+    static float TimeLeft() { return LevelController::GameplayTimer()->CurrentTime(); }
+
+    bool ClockRuns() {
+        const float before = TimeLeft();
+        app->Wait(0.1);
+        return TimeLeft() < before;
+    }
+
+    static bool IsFrosty() {
+        return Scenes::FindFirst<PUFreezeVisualsBehavior>()->overlayImage->Object().ActiveInHierarchy();
+    }
+
+    static int PreviewLines() {
+        int count = 0;
+        for (const Ref<Renderer>& line : GridManager::Instance()->gridRoot->GetComponentsInChildren<Renderer>()) {
+            count += line->Enabled() && line->Object().Name() == "PreviewLine";
+        }
+        return count;
+    }
+
+    std::optional<GameApp> app;
+};
+
+TEST_F(PowerUps, ALockedButtonIsDeadUntilItsLevelIsAnnouncedAndReached) {
+    Start("Star", 6);
+    EXPECT_FALSE(app->HasButton("PU:FreezeTimer")) << "there is no clock to freeze";
+    EXPECT_TRUE(app->HasText("LEVEL 7"));
+    Press(PUType::Hammer);
+    EXPECT_FALSE(PUController::SelectedPU());
+
+    GameController::GameComplete();
+    WaitForPage(*app, "FeatureAnnouncementPopup");
+    app->WaitForButton("Close");
+    EXPECT_TRUE(app->HasText("The hammer smashes"));
+    app->TapButton("Close");
+    TapIntoLevel(*app, "Next");
+    Press(PUType::Hammer);
+    EXPECT_TRUE(PUController::SelectedPU());
+}
+
+TEST_F(PowerUps, EveryWayOutOfASelectionIsFree) {
+    Start();
+    for (const char* command : {"tap-button PU:Hammer", "tap-button Close", "tap 20 200"}) {
+        SCOPED_TRACE(command);
+        Press(PUType::Hammer);
+        ASSERT_TRUE(app->HasText("Tap any arrow"));
+        app->Do(command);
+        EXPECT_FALSE(PUController::SelectedPU());
+        EXPECT_FALSE(app->HasText("Tap any arrow"));
+    }
+    EXPECT_EQ(Stock(PUType::Hammer), 3);
+    EXPECT_EQ(ArrowsLeft(), kArrows);
+}
+
+TEST_F(PowerUps, TheHammerHoldsTheClockAndLetsGoEvenWhenItsArrowLeftFirst) {
+    Start("Star_and_Time");
+    Press(PUType::Hammer);
+    TapCell(kFreeHead);
+    EXPECT_FALSE(ClockRuns());
+    Press(PUType::Hammer);
+    EXPECT_FALSE(PUController::SelectedPU()) << "it is busy";
+
+    TapCell(kFreeHead);
+    EXPECT_EQ(ArrowsLeft(), kArrows - 1);
+    app->Wait(1);
+    EXPECT_FALSE(IsBusy(PUType::Hammer));
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_EQ(GridManager::Instance()->GetCompletedArrows(), 1);
+}
+
+TEST_F(PowerUps, HammeringTheLastArrowWins) {
+    Start();
+    ClearArrows(*app, kArrows - 1);
+    Press(PUType::Hammer);
+    TapCell(GridManager::Instance()->GetAllArrows().front()->Body().front());
+    WaitForPage(*app, "UIComplete");
+}
+
+TEST_F(PowerUps, TheMagnetCostsNoStarAndItsArrowsStayGoneUnderAScreen) {
+    Start();
+    PUController::ResetPowerUp(PUType::Hint);
+    TapCell(kBlockedHead);  // still bouncing when it is taken
+    Press(PUType::Magnet);
+    Press(PUType::Hint);
+    app->TapButton("Close");
+    app->Wait(3);
+    EXPECT_EQ(GridManager::Instance()->gridRoot->GetComponentsInChildren<Arrow>().size(), 2u);
+    EXPECT_EQ(app->State()["movesLeft"], 2);
+
+    Press(PUType::Magnet);
+    EXPECT_TRUE(GameController::IsGameFinished()) << "a short batch empties the board and wins at once";
+}
+
+TEST_F(PowerUps, AMagnetOnAnEmptyBoardLetsGo) {
+    Start("Time");
+    ClearArrows(*app, kArrows);
+    Press(PUType::Magnet);
+    EXPECT_THAT(app->TakeLog(), Contains(HasSubstr("Dictionary is empty!")));
+    EXPECT_FALSE(IsBusy(PUType::Magnet));
+    WaitForPage(*app, "UIComplete");
+}
+
+TEST_F(PowerUps, TheFreezeLastsTenSecondsOfPlayAndIsNotSpentTwice) {
+    Start("Time");
+    PUController::ResetPowerUp(PUType::Hint);
+    Press(PUType::FreezeTimer);
+    const float frozenAt = TimeLeft();
+    app->Wait(4);
+    Press(PUType::FreezeTimer);
+    EXPECT_EQ(Stock(PUType::FreezeTimer), 2);
+    EXPECT_TRUE(IsFrosty());
+
+    Press(PUType::Hint);  // shopping uses up neither the freeze nor the clock
+    app->Wait(30);
+    app->TapButton("Close");
+    app->Wait(6);
+    EXPECT_EQ(TimeLeft(), frozenAt);
+    app->Wait(1);
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_FALSE(IsFrosty());
+}
+
+TEST_F(PowerUps, ARevivedLevelIsNotFrozenForGood) {
+    Start("Star_and_Time");
+    Press(PUType::FreezeTimer);
+    TapWrongArrows(*app, 3);
+    app->TapButton("ReviveVideo");
+    app->Wait(1);
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_FALSE(IsFrosty());
+    EXPECT_FALSE(IsBusy(PUType::FreezeTimer));
+    EXPECT_EQ(WatchAdsManager::GetPowerUp("ExtraTime")->currentUses, 1);
+}
+
+TEST_F(PowerUps, ThePreviewIsChargedOnlyWhenItGoesOn) {
+    Start();
+    Press(PUType::PreviewLine);
+    EXPECT_EQ(PreviewLines(), kArrows);
+    TapArrow(*app, kFreeHead);
+    EXPECT_EQ(PreviewLines(), 0);
+    Press(PUType::PreviewLine);
+    EXPECT_EQ(PreviewLines(), 0);
+    EXPECT_EQ(Stock(PUType::PreviewLine), 2);
+
+    app->Wait(1);
+    Press(PUType::PreviewLine);
+    EXPECT_EQ(PreviewLines(), kArrows - 1);
+    EXPECT_EQ(Stock(PUType::PreviewLine), 1);
+}
+
+TEST_F(PowerUps, AFreeHintNeedsNoStock) {
+    Start("Star", kAllUnlocked, R"({"Hint": {"IsFree": true, "defaultAmount": 0}})");
+    Press(PUType::Hint);
+    EXPECT_EQ(PreviewLines(), 1);
+    EXPECT_EQ(Stock(PUType::Hint), 0);
+}
+
+TEST_F(PowerUps, APurchaseNeedsTheWholePriceAndAVideoNone) {
+    Start();
+    const int price = PUController::FindSettings(PUType::Magnet)->Price();
+    const auto openOffer = [this](int coins) {
+        app->Wait(1);
+        CurrencyController::Set(CurrencyType::Coins, coins);
+        PUController::ResetPowerUp(PUType::Magnet);
+        Press(PUType::Magnet);
+    };
+
+    Press(PUType::Hammer);
+    openOffer(price);
+    EXPECT_FALSE(PUController::SelectedPU());
+    EXPECT_FALSE(app->HasButton("WatchForPowerUp") || app->HasButton("WatchVideo"));
+    app->TapButton("BuyPowerUp");
+    EXPECT_EQ(Stock(PUType::Magnet), 3);
+    EXPECT_EQ(app->State()["coins"], 0);
+
+    openOffer(0);
+    UIController::GetPage<PUUIPurchasePanel>()->OnPurchaseRVButtonClicked();
+    EXPECT_EQ(Stock(PUType::Magnet), 1);
+    EXPECT_EQ(WatchAdsManager::GetPowerUp("PowerUp")->currentUses, 1);
+
+    openOffer(price - 1);
+    app->TapButton("BuyPowerUp");
+    EXPECT_EQ(Stock(PUType::Magnet), 0);
+    EXPECT_EQ(app->State()["coins"], price - 1);
+}
+
+TEST_F(PowerUps, RewardsAreShownAndAddToTheStock) {
+    Start();
+    const auto reward = std::make_shared<PUReward>(std::vector<PUReward::PUData>{{PUType::PreviewLine, 4}});
+    const auto label = SceneObject::Create("Amount").AddComponent<Label>();
+    PURewardView view({{.powerUpType = PUType::Hint}, {.powerUpType = PUType::PreviewLine, .amountText = label}});
+    view.Init(reward, nullptr);
+    EXPECT_EQ(label->Text(), "x4");
+    EXPECT_EQ(reward->GetRewardPreviews().at(0)->Text(), "+4");
+    reward->ApplyReward();
+    EXPECT_EQ(Stock(PUType::PreviewLine), 7);
+
+    const std::vector<RewardItem> rows{{RewardType::Power1, 1}, {RewardType::Power2, 2}, {RewardType::Power3, 3}};
+    Scenes::FindFirst<RewardHandle>(true)->SetReward(rows, false);
+    EXPECT_EQ(Stock(PUType::Hint), 4);
+    EXPECT_EQ(Stock(PUType::Hammer), 5);
+    EXPECT_EQ(Stock(PUType::Magnet), 6);
+
+    PUController::UnloadStatic();
+    reward->ApplyReward();
+    EXPECT_THAT(app->TakeLog(), Contains(HasSubstr("Power up with type PreviewLine isn't registered.")));
+    EXPECT_TRUE(reward->GetRewardPreviews().empty());
+}
+
+}  // namespace
+}  // namespace Varnholt
