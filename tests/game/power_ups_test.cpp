@@ -3,7 +3,9 @@
 
 #include "core/timers/gameplay_timer.h"
 #include "economy/claim/reward_handle.h"
+#include "economy/claim/ui_rewards_confirmation.h"
 #include "economy/currency/currency_controller.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -244,7 +246,10 @@ TEST_F(PowerUps, RewardsAreShownAndAddToTheStock) {
     PURewardView view({{.powerUpType = PUType::Hint}, {.powerUpType = PUType::PreviewLine, .amountText = label}});
     view.Init(reward, nullptr);
     EXPECT_EQ(label->Text(), "x4");
-    EXPECT_EQ(reward->GetRewardPreviews().at(0)->Text(), "+4");
+    UIRewardsConfirmation::Display(reward->GetRewardPreviews());
+    app->Wait(1);
+    EXPECT_TRUE(app->HasText("+4"));
+    EXPECT_EQ(RewardBaseHandle::FlowRewards().at(0).icon.Name(), "power_ups/preview_line");
     reward->ApplyReward();
     EXPECT_EQ(Stock(PUType::PreviewLine), 7);
 

@@ -58,6 +58,12 @@ void FlyToCounters() {
     }
 }
 
+// The five power-ups share three types of flight, so each flies as its own picture.
+FlowReward FlightOf(const IRewardPreview& preview) {
+    const bool isPowerUp = preview.Type() >= RewardType::Power1 && preview.Type() <= RewardType::Power3;
+    return {preview.Type(), isPowerUp ? preview.Icon() : Sprite()};
+}
+
 }  // namespace
 
 void UIRewardsConfirmation::RewardUIData::KillTweens() const {
@@ -82,7 +88,7 @@ bool UIRewardsConfirmation::Display(RewardPreviews previews, SimpleCallback clos
         const Ref<UIRewardPreviewBehavior> element = page->AddElement(custom ? custom : page->rewardUITemplate);
         element->Init(preview, page->defaultRewardSprite);
         page->rewards.push_back({.Behavior = element, .Preview = preview});
-        RewardBaseHandle::FlowRewards().push_back({preview->Type()});
+        RewardBaseHandle::FlowRewards().push_back(FlightOf(*preview));
     }
     page->Open();
     return true;

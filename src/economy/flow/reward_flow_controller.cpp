@@ -67,7 +67,7 @@ Routine RewardFlowController::PlayRewards(std::vector<FlowReward> flowRewards) {
         co_await PlayTogether(flowRewards);
         co_return;
     }
-    for (const FlowReward reward : flowRewards) {
+    for (const FlowReward& reward : flowRewards) {
         const std::vector alone{reward};
         co_await PlayTogether(alone);
     }
@@ -78,11 +78,13 @@ Routine RewardFlowController::PlayTogether(std::vector<FlowReward> flowRewards) 
     const auto finished = std::make_shared<int>(0);
     const ListenerId listener = CurrencyFlow::OnAnimationComplete.Add(this, [finished] { ++*finished; });
     int expected = 0;
-    for (const FlowReward reward : flowRewards) {
+    for (const FlowReward& reward : flowRewards) {
         const RewardTransform* flight = GetPreparedTransform(reward);
         if (!flight) continue;
         ++expected;
-        CurrencyFlow::SpawnCurrency(*flight);
+        RewardTransform shown = *flight;
+        if (reward.icon) shown.RewardSprite = reward.icon;
+        CurrencyFlow::SpawnCurrency(shown);
     }
     while (*finished < expected) co_await NextFrame();
     CurrencyFlow::OnAnimationComplete.Remove(listener);

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "economy/rewards/reward_type.h"
+#include "engine/render/sprite.h"
 
 namespace Varnholt::Framework {
 
 struct FlowReward {
     RewardType RwType = RewardType::Coins;
+    Sprite icon{};  // flies in place of the type's own, when there is one
+
     bool operator==(const FlowReward&) const = default;
 };
 
