@@ -23,7 +23,7 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
     {
         PlaytestProcess game(data, onTimedBoard);
         WaitForHome(game);
-        const auto coins = TapIntoLevel(game, "Play")["coins"].AsInt();
+        const Json start = TapIntoLevel(game, "Play");
 
         game.TapButton("PU:FreezeTimer");
         game.Do("wait 8");
@@ -38,14 +38,14 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
         game.TapButton("PU:Magnet");
         game.Do("wait 2");
         EXPECT_EQ(ArrowsLeft(game), 1u);
-        EXPECT_EQ(game.State()["movesLeft"], 3);
+        EXPECT_EQ(game.State()["movesLeft"], start["movesLeft"]);
 
         for (int hint = 0; hint < 3; ++hint) game.TapButton("PU:Hint");
         EXPECT_EQ(game.State()["powerUps"]["Hint"], 0);
         game.TapButton("PU:Hint");
         game.TapButton("BuyPowerUp");
         game.Do("wait 1");
-        EXPECT_EQ(game.State()["coins"].AsInt(), coins - 60);
+        EXPECT_EQ(game.State()["coins"].AsInt(), start["coins"].AsInt() - 60);
 
         stock = game.State()["powerUps"];
         EXPECT_EQ(stock, Json::Parse(R"({"FreezeTimer": 2, "Hint": 3, "Hammer": 2, "Magnet": 2, "PreviewLine": 2})"));

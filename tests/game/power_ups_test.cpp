@@ -178,7 +178,7 @@ TEST_F(PowerUps, TheFreezeLastsTenSecondsOfPlayAndIsNotSpentTwice) {
 TEST_F(PowerUps, ARevivedLevelIsNotFrozenForGood) {
     Start("Star_and_Time");
     Press(PUType::FreezeTimer);
-    TapWrongArrows(*app, 3);
+    GameController::GameOver(true, 0);
     app->TapButton("ReviveVideo");
     app->Wait(1);
     EXPECT_TRUE(ClockRuns());
