@@ -176,7 +176,7 @@ TEST_F(PowerUps, TheFreezeLastsTenSecondsOfPlayAndIsNotSpentTwice) {
 }
 
 TEST_F(PowerUps, ARevivedLevelIsNotFrozenForGood) {
-    Start("Star_and_Time");
+    Start("Time");
     Press(PUType::FreezeTimer);
     GameController::GameOver(true, 0);
     app->TapButton("ReviveVideo");
@@ -211,7 +211,7 @@ TEST_F(PowerUps, AFreeHintNeedsNoStock) {
 }
 
 TEST_F(PowerUps, APurchaseNeedsTheWholePriceAndAVideoNone) {
-    Start();
+    Start("Time");
     const int price = PUController::FindSettings(PUType::Magnet)->Price();
     const auto openOffer = [this](int coins) {
         app->Wait(1);
@@ -236,7 +236,14 @@ TEST_F(PowerUps, APurchaseNeedsTheWholePriceAndAVideoNone) {
     openOffer(price - 1);
     app->TapButton("BuyPowerUp");
     EXPECT_EQ(Stock(PUType::Magnet), 0);
-    EXPECT_EQ(app->State()["coins"], price - 1);
+    EXPECT_EQ(WaitForPage(*app, "UIStore")["coins"], price - 1);
+    app->Wait(1);
+    EXPECT_FALSE(ClockRuns());
+    app->TapButton("Close");
+    app->Wait(1);
+    EXPECT_TRUE(ClockRuns());
+    ClearArrows(*app, 1);
+    EXPECT_EQ(ArrowsLeft(), kArrows - 1);
 }
 
 TEST_F(PowerUps, RewardsAreShownAndAddToTheStock) {

@@ -84,7 +84,8 @@ void AddFloatingText(PUUIController& bar) {
 
 // Where the top bar is, so that it hides nothing of the board.
 void AddSelectionBanner(PUUIController& bar) {
-    const RaisedShape banner = Raised(bar.Object(), "Selection", Top({0, -108}, {1000, 152}), kCard, 48);
+    SceneObject& topBar = Node(bar.Object(), "Top Bar", TopBand(216));
+    const RaisedShape banner = Raised(topBar, "Selection", Fill(40, 32, 40, 32), kCard, 48);
     banner.face->SetRaycastTarget(true);
     SceneObject& face = banner.face->Object();
     bar.showSelectionPanel = true;
