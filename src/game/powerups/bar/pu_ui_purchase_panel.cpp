@@ -1,6 +1,7 @@
 // The offer, and paying for it with coins or a video.
 #include "game/powerups/bar/pu_ui_purchase_panel.h"
 
+#include "core/timers/gameplay_timer.h"
 #include "economy/counters/currency_ui_panel_simple.h"
 #include "economy/currency/currency_controller.h"
 #include "engine/base/log.h"
@@ -9,17 +10,33 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ad_rewards/watch_ads_power.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/level_controller.h"
 #include "game/powerups/pu_controller.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/tween/cases/rect_transform_tween_cases.h"
 #include "presentation/tween/tween_extensions.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/ads/ads_manager.h"
+#include "shell/store/ui_store.h"
 
 namespace Varnholt {
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
+constexpr const char* kStorePauseReason = "store";
+
+// The store doesn't stop game time, and a level must not be lost behind it.
+void HoldCountdownForStore() {
+    GameplayTimer* countdown = LevelController::GameplayTimer();
+    if (!countdown || !GameController::IsGameActivated() || !UIController::IsDisplayed<UIStore>()) return;
+    countdown->Pause(kStorePauseReason);
+}
+
+void ReleaseCountdownAfterStore(UIPage& /*page*/, std::type_index closedPage) {
+    GameplayTimer* countdown = LevelController::GameplayTimer();
+    if (countdown && closedPage == typeid(UIStore)) countdown->Resume(kStorePauseReason);
+}
 
 }  // namespace
 
@@ -46,6 +63,7 @@ void PUUIPurchasePanel::OnCreate() {
 void PUUIPurchasePanel::Init() {
     NotchSaveArea::RegisterRectTransform(*safeAreaTransform);
     showPos = panel->AnchoredPosition();
+    UIController::PageClosed.Add(this, ReleaseCountdownAfterStore);
 }
 
 void PUUIPurchasePanel::PlayShowAnimation() {
@@ -83,7 +101,7 @@ TweenCasePtr PUUIPurchasePanel::SlideTo(Vec2 position, Ease::Type easing) {
 
 void PUUIPurchasePanel::OnPurchasePUButtonClicked() {
     AudioController::PlayButtonSound();
-    PUController::PurchasePowerUp(settings->Type());
+    if (!PUController::PurchasePowerUp(settings->Type())) HoldCountdownForStore();
     UIController::HidePage(this);
 }
 
