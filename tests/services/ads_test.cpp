@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_query.h"
+#include "game/ad_rewards/watch_ads_power.h"
 #include "scenes/kit/controls.h"
 #include "scenes/services/ads_example_screen.h"
 #include "services/ads/ad_saves.h"
@@ -389,12 +390,16 @@ TEST(AdsExample, ItsButtonsFollowTheSettingsAndItsLogShowsTheNewestFirst) {
     EXPECT_THAT(app.TakeLog(), Contains("[AdsManager]: Reward is received"));
 }
 
-TEST(VideoOffer, EachTapGrantsTheSetAtOnce) {
+TEST(VideoOffer, EachTapGrantsTheSetAtOnceAndCountsAsAUse) {
     ServicesApp app;
     int grants = 0;
+    int uses = 0;
     {
         const BuildScope scope;
         const auto offer = kit::TextButton(kit::RootCanvas("Screen"), "Watch", "FREE", kit::Sized(kit::kButtonSize));
+        const auto limit = offer.Object().AddChild("Limit").AddComponent<WatchAdsPower>();
+        limit->RewardBtn = offer;
+        limit->ClaimRewardEvent.Add([&] { ++uses; });
         const auto holder = offer.Object().AddComponent<AdsRewardsHolder>();
         holder->adsButton = offer;
         holder->showPopup = false;
@@ -405,6 +410,7 @@ TEST(VideoOffer, EachTapGrantsTheSetAtOnce) {
     EXPECT_EQ(grants, 1);
     app.TapButton("Watch");
     EXPECT_EQ(grants, 2);
+    EXPECT_EQ(uses, 2);
 }
 
 TEST(NoAds, ThePreviewNamesTheDuration) {

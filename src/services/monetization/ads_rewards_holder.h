@@ -7,6 +7,10 @@ namespace engine {
 class Button;
 }
 
+namespace Varnholt {
+class WatchAdsPower;
+}
+
 namespace Varnholt::Framework::Core {
 
 class AdsRewardsHolder final : public RewardsHolder {
@@ -21,6 +25,8 @@ public:
 private:
     void OnStart() override;
     void OnVideoWatched();
+
+    Ref<WatchAdsPower> _watchAdsPower;  // counts the uses, where the offer has a daily limit
 };
 
 }  // namespace Varnholt::Framework::Core
