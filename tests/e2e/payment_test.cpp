@@ -222,6 +222,26 @@ TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
     }
 }
 
+TEST(Store, APlayerShortOfCoinsBuysInsideALevelAndPlaysOn) {
+    Shop shop(R"({"startup": {"remoteConfig": {"currencies": {"defaultCount": [{"Coins": 0}]}}}})");
+    Player& game = *shop.game;
+    TapIntoLevel(game, "Play");
+    TapWrongArrows(game, 3);
+    const auto hammers = game.State()["powerUps"]["Hammer"].AsInt();
+    for (const char* product : {"PUPack", "GoldSmall"}) {
+        game.TapButton("ReviveCoins");
+        ChooseProduct(game, product);
+        game.TapButton("paypal");
+        game.TapButton("Pay");
+        Claim(game);
+    }
+    EXPECT_EQ(game.State()["powerUps"]["Hammer"].AsInt(), hammers + 20);
+    game.TapButton("ReviveCoins");
+    game.Do("wait 2");
+    EXPECT_EQ(shop.Coins(), kSmallHeap - 100);
+    SolveBoard(game);
+}
+
 TEST(Store, TheNoAdsOfferIsPaidForLikeAnyProductAndThenCloses) {
     Shop shop;
     const int coins = shop.Coins();

@@ -18,7 +18,7 @@ ProductLook LookOf(ProductKeyType key) {
         case GoldMega: return coins("coin_chest");
         case StarterPack: return {"Starter pack", "gift_box"};
         case MiniPack: return {"Long evening", "heart_infinite"};
-        case PUPack: return {"Toolbox", "gift_box"};
+        case PUPack: return {"Toolbox", "power_ups/hammer"};
         case Privilege: return {"Big heart", "heart"};
         case PiggyBank: return {"Piggy bank", "piggy_bank"};
         case NoAds: return {"No ads", "icons/no_ads"};
