@@ -1,0 +1,95 @@
+#include "economy/daily/daily_rewards.h"
+
+#include "core/save/save_controller.h"
+#include "economy/daily/mini_game_setting.h"
+#include "engine/base/log.h"
+
+namespace Varnholt::Framework {
+namespace {
+
+constexpr TimeSpan kInterval{TimeSpan::kTicksPerDay};
+
+void WriteSaveFile() {
+    SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
+}
+
+}  // namespace
+
+void DailyRewards::CheckRewards() {
+    lastReward = Record().lastReward;
+    const std::optional<DateTime> claimTime = DateTime::Parse(Record().lastRewardTimeStr);
+    if (!claimTime) {
+        availableReward = 1;
+        return;
+    }
+
+    lastRewardTime = *claimTime;
+    if (GetTimeDifference() > TimeSpan::Zero()) {
+        availableReward = 0;
+        return;
+    }
+    if (lastReward >= std::ssize(rewards)) lastReward = 0;
+    availableReward = lastReward + 1;
+}
+
+void DailyRewards::ClaimPrize() {
+    if (const int day = availableReward; day >= 1) {
+        const std::string prize = GetReward(day).ToString();
+        onClaimPrize(day);
+        Log::Info("ID {} Reward [{}] Claimed!", instanceId, prize);
+        StoreClaim(day);
+    } else {
+        Log::Error("Error! The player is trying to claim the same reward twice.");
+    }
+    CheckRewards();
+}
+
+void DailyRewards::Reset() {
+    Record() = {.instanceId = instanceId};
+    DailyRewardsPersistence::SaveInstance(Record());
+    lastRewardTime = DateTime::MinValue();
+    availableReward = 1;
+    lastReward = 0;
+    debugTime = TimeSpan::Zero();
+}
+
+void DailyRewards::LoadDebugTime() {
+    debugTime = TimeSpan::FromHours(Record().debugHours);
+}
+
+// In UTC, so that the day on which the clocks change has 24 hours too.
+TimeSpan DailyRewards::GetTimeDifference() const {
+    return lastRewardTime.ToUniversalTime() + kInterval - (now + debugTime).ToUniversalTime();
+}
+
+const std::vector<RewardItem>& DailyRewards::GetRewardList(int index) {
+    if (CurrentRewardSet.empty()) SetCurrentRewardSet();
+    return CurrentRewardSet.at(index).items;
+}
+
+DailyRewardsSaveData& DailyRewards::SaveData() {
+    if (!_saveData) _saveData.emplace(DailyRewardsPersistence::Load());
+    return *_saveData;
+}
+
+void DailyRewards::OnClockReady() {
+    LoadDebugTime();
+    CheckRewards();
+    onInitialize(false, "");
+}
+
+void DailyRewards::OnPauseChanged(bool isPaused) {
+    RewardClock::OnPauseChanged(isPaused);
+    if (isInitialized) CheckRewards();
+}
+
+// The prizes are in the save file. They reach the disk in one write with the claim, or else before it.
+void DailyRewards::StoreClaim(int day) {
+    Record() = {instanceId, (now + debugTime).ToString("o"), day, static_cast<int>(debugTime.TotalHours())};
+    const bool sharesSaveFile = MiniGameSetting::Instance().SaveType == MiniGameSaveType::FrameworkSave;
+    if (!sharesSaveFile) WriteSaveFile();
+    DailyRewardsPersistence::SaveInstance(Record());
+    if (sharesSaveFile) WriteSaveFile();
+}
+
+}  // namespace Varnholt::Framework

@@ -1,0 +1,50 @@
+// The cycle in which the piggy bank is offered: an offer, then a cooldown after its end or after a purchase, then a
+// new offer. The menu's panel runs it, and between two visits to the menu so does the watcher.
+#pragma once
+
+#include "economy/piggy_bank/piggy_bank_config.h"
+#include "economy/piggy_bank/piggy_bank_persistence.h"
+#include "engine/serial/date_time.h"
+
+namespace Varnholt::Framework {
+
+class PiggyBankOffer {
+public:
+    enum class PiggyTimerType { Offer = 0, CooldownAfterOffer = 1, CooldownAfterPurchase = 2 };
+
+    struct Period {
+        PiggyTimerType type;
+        TimeSpan remaining;
+    };
+
+    bool useUtc = true;
+    bool UseOnline = true;  // UTC comes from the network clock
+    PiggyBankConfig PiggyAsset;
+    bool IsConfigCatEnable = false;  // a feature flag decides whether there is a bank
+    std::string ConfigCatEvent;      // that flag's key
+
+    DateTime Now() const;
+
+protected:
+    // Answers at once, or in a later frame if the owner is still there.
+    void AskIfEnabled(const Component& owner, std::function<void(bool)> onAnswer) const;
+    // Ends the periods that have run out, writing each change, and returns the one that runs now.
+    Period Advance(PiggyBankSaveData& record) const;
+    bool IsSoldOut(const PiggyBankSaveData& record) const {
+        return PiggyAsset.showOnlyOnce && record.purchasesCount > 0;
+    }
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankOffer, (), (useUtc, UseOnline, PiggyAsset, IsConfigCatEnable, ConfigCatEvent))
+
+// A player may go from level to level for days without seeing the menu. This keeps the cycle going meanwhile.
+class PiggyBankWatcher final : public Component, public PiggyBankOffer {
+public:
+    Event<bool> OnChecked;  // at each win: whether the bank is on offer
+
+private:
+    void OnCreate() override;
+    void OnLevelWin();
+    bool IsOnOffer() const;
+};
+
+}  // namespace Varnholt::Framework

@@ -1,0 +1,34 @@
+// The piggy bank's record and its file. Several components change the record, so each loads it just before it does.
+#pragma once
+
+#include "engine/serial/describe.h"
+#include "varnholt.h"
+
+namespace Varnholt::Framework {
+
+// Times are in the "o" form, and empty when they are not set.
+struct PiggyBankSaveData {
+    int coinsStored = 0;
+    int purchasesCount = 0;
+    std::string cycleStartUtc;  // stored, but not read
+    std::string lastPurchaseUtc;
+    std::string startDateTime;  // of the running offer
+    std::string lastOfferEndUtc;
+};
+BOOST_DESCRIBE_STRUCT(PiggyBankSaveData, (),
+                      (coinsStored, purchasesCount, cycleStartUtc, lastPurchaseUtc, startDateTime, lastOfferEndUtc))
+
+class PiggyBankPersistence {
+public:
+    static constexpr std::string_view FileName = "/piggybank.json";
+
+    // A new record when there is no file, or when it is damaged; that file is set aside.
+    static PiggyBankSaveData Load();
+    // A failure is logged, and the record is kept in memory.
+    static void Save(const PiggyBankSaveData& record);
+    // Makes it the record that Load gives, and leaves the file as it is until the next Save.
+    static void KeepInMemory(const PiggyBankSaveData& record);
+    static void DeleteSave();
+};
+
+}  // namespace Varnholt::Framework
