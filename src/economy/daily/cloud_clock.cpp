@@ -57,6 +57,10 @@ void AcceptAnswer(const std::string& body, const CloudClock& clock) {
     }
 }
 
+std::string ErrorText(const HttpResponse& response) {
+    return response.error.empty() ? fmt::format("HTTP {} {}", response.status, response.statusText) : response.error;
+}
+
 Routine AskService(CloudClock clock, int maxRetries) {
     status->connectionRetries = 0;
     while (status->connectionRetries < maxRetries) {
@@ -68,7 +72,7 @@ Routine AskService(CloudClock clock, int maxRetries) {
         }
         ++status->connectionRetries;
         Log::Warning("Error Loading Cloud Clock {0}. Retrying connection {1}", clock.name, status->connectionRetries);
-        status->errorMessage = response.error;
+        status->errorMessage = ErrorText(response);
     }
     Log::Error("Error Loading Cloud Clock: {} Error: {}", clock.name, status->errorMessage);
 }

@@ -83,7 +83,7 @@ void UIDailyRewardController::CheckTimeDifference() {
 }
 
 void UIDailyRewardController::SnapToReward() {
-    Layout::RebuildNow(Object());
+    Layout::ForceUpdate();
 }
 
 void UIDailyRewardController::OnClaimButtonClick(bool isDouble) {

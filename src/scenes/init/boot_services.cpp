@@ -6,6 +6,7 @@
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
 #include "payments/purchases/iap_settings.h"
+#include "scenes/offers/piggy_bank.h"
 #include "scenes/overlay/transition_cover.h"
 #include "scenes/payments/deposit_screens.h"
 #include "scenes/payments/payment_module.h"
@@ -44,6 +45,7 @@ void AddBootServices(SceneObject& root) {
     // Every other service has a child of its own.
     AddFromSettings<UtcTimeService>(root.AddChild("UTC Time"), "network.clock");
     root.AddChild("Current Level").AddComponent<GetMirefellLevel>();
+    BuildLevelCompleteRewards(root);
     BuildTransitionCover(root);
     BuildToastCanvas(root);
     BuildPaymentModule(root);

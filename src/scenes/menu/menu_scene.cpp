@@ -12,6 +12,8 @@
 #include "scenes/menu/no_ads_page.h"
 #include "scenes/menu/theme_panel.h"
 #include "scenes/menu/variation_popup.h"
+#include "scenes/offers/daily_panel.h"
+#include "scenes/offers/piggy_bank.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "scenes/panels/panel_frame.h"
 #include "scenes/panels/settings_panel.h"
@@ -31,6 +33,8 @@ void BuildCamera() {
 // Each feature adds its panel, and its tile to one of the home screen's columns.
 void BuildPanels(SceneObject& panels, HomeScreen& home) {
     BuildMenuSettingsPanel(panels, home.settingsButton);
+    BuildDailyPanel(panels, *home.leftTiles);
+    home.flightTargets.piggy = BuildPiggyBankPanel(panels, *home.rightTiles);
     BuildThemePanel(panels, *home.leftTiles);
     BuildVariationPopup(panels, *home.leftTiles);
 }

@@ -11,6 +11,7 @@
 #include "scenes/economy/counters.h"
 #include "scenes/economy/reward_offers.h"
 #include "scenes/kit/controls.h"
+#include "scenes/offers/coin_bundles.h"
 #include "scenes/store/product_looks.h"
 
 namespace Varnholt {
@@ -109,6 +110,8 @@ void BuildRows(SceneObject& list) {
     for (const auto& keys : kCoinRows) BuildCoinRow(list, keys);
     BuildHeading(list, "Packs");
     for (const Pack& pack : kPacks) BuildPack(list, pack);
+    BuildHeading(list, "For coins");
+    BuildCoinBundles(list, kCoinTileSize, kGap);
 }
 
 void BuildList(UIStore& page, SceneObject& frame) {
