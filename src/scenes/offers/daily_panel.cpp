@@ -77,7 +77,7 @@ void BuildProgress(SceneObject& card, UIDailyRewardController& controller) {
 }
 
 void BuildClaimArea(SceneObject& card, UIDailyRewardView& view, UIDailyRewardController& controller) {
-    view.TextTimeDue = Text(card, "Waiting for the date", Bottom({0, 296}, {kLadderWidth, 64}), 42, kInk);
+    view.TextTimeDue = Text(card, "Waiting for the date", Bottom({0, 296}, {kLadderWidth, 64}), 40, kInk);
 
     // Seen while there is no button over it.
     const Place place = Bottom({0, 150}, kButtonSize);
