@@ -36,7 +36,7 @@ public:
 };
 
 // The Init scene loads in the first frame, and again after Restart.
-class GameApp final : public TestApp, public Player {
+class GameApp : public TestApp, public Player {
 public:
     explicit GameApp(TestOptions options = {});
 

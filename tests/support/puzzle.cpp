@@ -59,6 +59,7 @@ void WriteLevelSave(const TempFolder& data, const LevelSave& save) {
     SaveSnapshot snapshot;
     snapshot.entries.push_back({NameHash(LevelSave::FullName), std::make_shared<const std::string>(ToJson(save))});
     data.Write("save", snapshot.Encode());
+    data.Write(kDailyRecordFile, R"({"instances": [{"lastRewardTimeStr": "2026-03-05T12:00:00Z", "lastReward": 1}]})");
 }
 
 void SaveAtLevel(const TempFolder& data, int levelNumber) {
@@ -76,6 +77,10 @@ void StartAtLevel(GameApp& app, int levelNumber) {
 Json WaitForHome(Player& player) {
     player.WaitFor([](const Json& now) { return now["scene"] == "Menu" && !now["buttons"].Items().empty(); });
     player.Do("wait 4");  // offers open three seconds in
+    if (player.HasButton("DailyClaim")) {  // it has no close button until it is claimed
+        player.TapButton("Background");
+        player.Do("wait 1");
+    }
     while (player.HasButton("Close")) {
         player.TapButton("Close");
         player.Do("wait 1");

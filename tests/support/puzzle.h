@@ -6,7 +6,10 @@
 
 namespace test {
 
-// These replace the folder's save file: call them before the game's first frame.
+inline constexpr std::string_view kDailyRecordFile = "dailyrewards/dailyrewards_save.json";
+
+// These replace the folder's save file: call them before the game's first frame. The player has just claimed the
+// first daily reward, so that its panel doesn't open by itself.
 void WriteLevelSave(const TempFolder& data, const Varnholt::LevelSave& save);
 // A player who has won every level before this one. From level 4 on the game opens on the menu.
 void SaveAtLevel(const TempFolder& data, int levelNumber);

@@ -1,0 +1,144 @@
+// The daily ladder, the piggy bank and the coin bundles, through the playtest program with its clock moved on.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/fixtures.h"
+#include "support/payment_sandbox.h"
+#include "support/puzzle.h"
+#include "support/shopping.h"
+
+namespace {
+
+using namespace test;
+
+constexpr int kDay = 24 * 3600;
+
+std::int64_t Coins(Player& game) {
+    return game.State()["coins"].AsInt();
+}
+
+void SkipClock(Player& game, int seconds) {
+    game.Do(fmt::format("skip-clock {}", seconds));
+    game.Do("wait 1");
+}
+
+// Wins the open level, and goes on into the next.
+void Win(Player& game) {
+    SolveBoard(game);
+    TapIntoLevel(game, "Next");
+}
+
+void GoHome(Player& game) {
+    for (const char* button : {"Settings", "Menu"}) game.TapButton(button);
+    WaitForHome(game);
+}
+
+void ExpectBank(Player& game, std::string_view contents) {
+    game.TapButton("Piggy");
+    game.WaitForButton("Close");
+    EXPECT_TRUE(game.HasText(contents)) << game.State()["texts"].ToString();
+    game.TapButton("Close");
+}
+
+TEST(DailyLadder, PaysOnceIn24HoursAndStartsAgainAfterItsBonus) {
+    const TempFolder data;
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    PlaytestProcess game(data);
+    game.WaitForButton("DailyClaim");
+
+    const int week[] = {50, 0, 100, 0, 100, 150, 200 + 500};
+    for (int day = 0; day < 14; ++day) {
+        SCOPED_TRACE(day);
+        const std::int64_t coins = Coins(game);
+        game.TapButton("DailyClaim");
+        Claim(game);
+        EXPECT_EQ(Coins(game), coins + week[day % 7]);
+
+        SkipClock(game, kDay - 60);
+        EXPECT_TRUE(game.HasText("Come back in 00:00:"));
+        EXPECT_FALSE(game.HasButton("DailyClaim"));
+        SkipClock(game, 60);
+    }
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(PiggyBank, FillsWheneverItIsOnOffer) {
+    const TempFolder data;
+    const std::vector<std::string> arguments{"--levels", FixturePath("levels")};
+    SaveAtLevel(data, 11);
+    {
+        PlaytestProcess game(data, arguments);
+        WaitForHome(game);
+        TapIntoLevel(game, "Play");
+        Win(game);
+        Win(game);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    PlaytestProcess game(data, arguments);
+    WaitForHome(game);
+    ExpectBank(game, "300/3000");
+
+    // The offer ends under the open panel.
+    game.TapButton("Piggy");
+    game.WaitForButton("Close");
+    EXPECT_FALSE(game.HasButton("Buy:PiggyBank"));
+    SkipClock(game, 3 * kDay);
+    game.WaitForButton("Play");
+    EXPECT_FALSE(game.HasButton("Piggy"));
+
+    // The cooldown ends, and later the next offer, while the player stays in the levels.
+    TapIntoLevel(game, "Play");
+    Win(game);
+    SkipClock(game, 5 * kDay);
+    Win(game);
+    SkipClock(game, 3 * kDay);
+    Win(game);
+    SkipClock(game, 5 * kDay);
+    GoHome(game);
+    ExpectBank(game, "450/3000");
+}
+
+TEST(PiggyBank, BuyingItPaysOutWhatItHeldAndALargerOneFollows) {
+    PaymentSandbox server;
+    const TempFolder data;
+    const std::string config = data.Write("config.json", server.Settings());
+    SaveAtLevel(data, 11);
+    data.Write("piggybank.json", R"({"coinsStored": 3150})");
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data, {"--config", config});
+        coins = WaitForHome(game)["coins"].AsInt();
+        for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal", "Pay"}) game.TapButton(button);
+        Claim(game);
+        EXPECT_EQ(game.WaitForButton("Play")["coins"], coins + 3150);
+        EXPECT_FALSE(game.HasButton("Piggy"));
+    }
+    {
+        PlaytestProcess game(data, {"--now", "2026-03-12T11:00:00Z"});
+        EXPECT_EQ(WaitForHome(game)["coins"], coins + 3150);
+        EXPECT_FALSE(game.HasButton("Piggy"));
+    }
+    PlaytestProcess game(data, {"--now", "2026-03-12T13:00:00Z"});
+    WaitForHome(game);
+    ExpectBank(game, "0/3600");
+}
+
+TEST(CoinBundles, SellInTheStore) {
+    const TempFolder data;
+    SaveAtLevel(data, 11);
+    PlaytestProcess game(data);
+    const engine::Json before = WaitForHome(game);
+    game.TapButton("Store");
+    game.Do("wait 2");
+    for (int drag = 0; drag < 6; ++drag) game.Do("drag 12 800 12 200");
+    game.Do("wait 2");
+    game.TapButton("Bundle:Hammers");
+    Claim(game);
+    const engine::Json after = game.State();
+    EXPECT_EQ(after["coins"], before["coins"].AsInt() - 180);
+    EXPECT_EQ(after["powerUps"]["Hammer"], before["powerUps"]["Hammer"].AsInt() + 5);
+}
+
+}  // namespace

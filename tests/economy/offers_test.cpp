@@ -1,0 +1,187 @@
+// The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
+#include "core/events/game_controller_events.h"
+#include "economy/bundles/daily_bundles.h"
+#include "economy/claim/double_reward.h"
+#include "economy/daily/daily_rewards.h"
+#include "economy/daily/reward_ui_controller.h"
+#include "economy/daily/ui_daily_reward_controller.h"
+#include "economy/piggy_bank/ui_piggy_bank_controller.h"
+#include "economy_app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_query.h"
+#include "payments/purchases/iap_manager.h"
+#include "support/puzzle.h"
+
+namespace Varnholt {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr double kDay = 24 * 3600;
+constexpr std::string_view kBankFile = "piggybank.json";
+
+struct Menu : test::GameApp {
+    explicit Menu(int level, std::string_view bank = {}, std::string settings = "{}")
+        : GameApp({.settings = std::move(settings)}) {
+        test::SaveAtLevel(data, level);
+        if (!bank.empty()) data.Write(kBankFile, bank);
+        Arrive();
+    }
+
+    void Arrive() {
+        WaitUntil([] { return Scenes::ActiveName() == "Menu" && !ReachableControls().empty(); }, 20);
+        Wait(2);
+    }
+    void ComeBackAfter(double seconds) {
+        Restart(seconds);
+        Arrive();
+    }
+    void FailWritesOf(std::string_view name) {
+        Device().files->SetWriteFault([path = data.PathOf(name)](auto, const auto& to) { return to.starts_with(path); });
+    }
+};
+
+void LeaveWinScreen() {
+    RewardFlowQueue::Clear();
+    GameControllerEvents::OnLevelWin.Dispatch();
+    GameControllerEvents::OnLevelComplete.Dispatch(20, 1);
+}
+
+void BuyBank() {
+    IAPManager::OnPurchaseCompleted(*IAPManager::GetIAPItem(ProductKeyType::PiggyBank));
+}
+
+int Stored() {
+    return PiggyBankPersistence::Load().coinsStored;
+}
+
+TEST(PiggyBank, TakesOneWinMoreThanItsCapacityAndPaysOutWhatItHolds) {
+    Menu app(12, R"({"coinsStored": 2850})");
+    for (const int expected : {3000, 3150}) {
+        LeaveWinScreen();
+        EXPECT_EQ(Stored(), expected);
+        EXPECT_THAT(RewardFlowQueue::GetRewards(), Contains(FlowReward{RewardType::Piggy}));
+    }
+    LeaveWinScreen();
+    EXPECT_EQ(Stored(), 3150);
+    EXPECT_THAT(RewardFlowQueue::GetRewards(), ElementsAre(FlowReward{RewardType::Coins}));
+
+    const int coins = Coins();
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3150);
+    LeaveWinScreen();
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);
+}
+
+TEST(PiggyBank, StaysEmptyBelowItsLevelOrWithItsFlagOff) {
+    {
+        Menu app(9);
+        app.TapButton("Piggy");
+        app.Wait(0.5);
+        EXPECT_TRUE(app.HasText("Unlock at 10"));
+        LeaveWinScreen();
+        EXPECT_EQ(Stored(), 0);
+        EXPECT_EQ(PiggyBankPersistence::Load().startDateTime, "");
+    }
+    Menu app(12, {}, R"({"piggyBank": {"IsConfigCatEnable": true, "ConfigCatEvent": "piggy"}})");
+    LeaveWinScreen();
+    app.TakeErrors();  // there is no flag service, so the flag reads as off
+    EXPECT_TRUE(app.HasButton("Play"));
+    EXPECT_FALSE(app.HasButton("Piggy"));
+    EXPECT_EQ(Stored(), 0);
+}
+
+TEST(PiggyBank, AOnceOnlyBankNeverReturns) {
+    Menu app(12, {}, R"({"piggyBank": {"PiggyAsset": {"showOnlyOnce": true}}})");
+    BuyBank();
+    app.ComeBackAfter(30 * kDay);
+    test::WaitForHome(app);
+    LeaveWinScreen();
+    EXPECT_FALSE(app.HasButton("Piggy"));
+    EXPECT_EQ(Stored(), 0);
+}
+
+TEST(PiggyBank, TheFileKeepsTheCoinsWhenThePayoutCannotBeSaved) {
+    Menu app(12, R"({"coinsStored": 3000})");
+    app.FailWritesOf("save");
+    BuyBank();
+    EXPECT_FALSE(app.TakeErrors().empty());
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":3000)"));
+    Device().files->SetWriteFault({});
+}
+
+TEST(PiggyBank, AFailedWriteLosesNoCoins) {
+    Menu app(12);
+    app.FailWritesOf(kBankFile);
+    LeaveWinScreen();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(StartsWith("Piggybank save failed: ")));
+    Device().files->SetWriteFault({});
+    LeaveWinScreen();
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":300,)"));
+}
+
+TEST(PiggyBank, ADamagedFileIsSetAside) {
+    for (const char* damaged : {R"({"coinsStored": 30)", R"({"coinsStored": 30, "startDateTime": "soon"})"}) {
+        Menu app(12, damaged);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(StartsWith("Piggybank load failed: ")));
+        EXPECT_EQ(app.data.Read("piggybank.json.damaged"), damaged);
+        EXPECT_TRUE(app.HasButton("Piggy"));
+    }
+}
+
+TEST(DailyPanel, AVideoDoublesTheDayAndTheClaimSurvivesAPowerCut) {
+    Menu app(4);
+    app.ComeBackAfter(kDay);
+    app.TapButton("DailyClaim");
+    app.ComeBackAfter(kDay);
+    const int coins = Coins();
+
+    const auto panel = Scenes::FindFirst<UIDailyRewardController>();
+    std::string looks;
+    for (const auto& day : panel->DailyRewardsUI) {
+        looks += day->CheckMarkImage->Object().ActiveSelf() ? 'v' : day->Lock->ActiveSelf() ? '-' : '!';
+    }
+    EXPECT_EQ(looks, "vv!----");
+
+    panel->DoubleRewardRef->OnActionAdComplete();
+    app.Kill();
+    app.Launch();
+    app.Arrive();
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_TRUE(app.HasButton("Play"));
+}
+
+TEST(DailyPanel, ItemsWithoutASlotAreStillGranted) {
+    Menu app(4, {}, R"({"dailyRewards": {"isDebug": true, "keepOpen": true, "RewardSets": [{"steps": [
+        {"items": [{"quantity": 1}, {"quantity": 10}, {"quantity": 100}]}]}]}})");
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("Reward item high 2 UI count rewardItems count 3 day1"));
+    EXPECT_TRUE(app.HasText("Come back in 23:59:"));
+    const int coins = Coins();
+    app.TapButton("DailyReset");
+    app.TapButton("DailyClaim");
+    EXPECT_EQ(Coins(), coins + 111);
+}
+
+TEST(CoinBundles, SellForExactlyTheirPriceAndNotForLess) {
+    Menu app(4);
+    const auto seller = Scenes::FindFirst<DailyBundleGenerater>(true);
+    const DailyBundleData entry{.Reward = {RewardType::Coins, 5}, .Price = 300};
+    SetCoins(299);
+    seller->Purchase(entry);
+    app.Wait(0.5);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("Not have enoght coin"));
+    EXPECT_TRUE(app.HasText("Not have enoght coin"));
+    EXPECT_EQ(Coins(), 299);
+
+    SetCoins(300);
+    seller->Purchase(entry);
+    EXPECT_EQ(Coins(), 5);
+}
+
+}  // namespace
+}  // namespace Varnholt
