@@ -29,8 +29,8 @@ TEST_P(MenuWalk, EveryScreenOpensAndLeadsBackHome) {
         const char* button;
         const char* text;
     } screens[] = {
-        {"Settings", "Vibration"}, {"Theme", "Arrow theme"},  {"Boards", "Pick a board"},
-        {"NoAds", "No more ads"},  {"Store", "Starter pack"}, {"AddCoins", "Starter pack"},
+        {"Settings", "Vibration"}, {"Theme", "Arrow theme"},     {"Boards", "Pick a board"}, {"NoAds", "No more ads"},
+        {"Store", "Starter pack"}, {"AddCoins", "Starter pack"}, {"Daily", "Come back in"},  {"Piggy", "0/3000"},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.button);

@@ -40,7 +40,8 @@ struct Menu : test::GameApp {
         Arrive();
     }
     void FailWritesOf(std::string_view name) {
-        Device().files->SetWriteFault([path = data.PathOf(name)](auto, const auto& to) { return to.starts_with(path); });
+        Device().files->SetWriteFault(
+            [path = data.PathOf(name)](auto, const auto& to) { return to.starts_with(path); });
     }
 };
 
@@ -75,6 +76,15 @@ TEST(PiggyBank, TakesOneWinMoreThanItsCapacityAndPaysOutWhatItHolds) {
     LeaveWinScreen();
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);
+}
+
+TEST(PiggyBank, APaymentThatIsConfirmedDuringALevelStillPaysOut) {
+    Menu app(11, R"({"coinsStored": 3000})");
+    test::TapIntoLevel(app, "Play");
+    const int coins = Coins();
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_EQ(Stored(), 0);
 }
 
 TEST(PiggyBank, StaysEmptyBelowItsLevelOrWithItsFlagOff) {

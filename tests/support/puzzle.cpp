@@ -76,7 +76,7 @@ void StartAtLevel(GameApp& app, int levelNumber) {
 
 Json WaitForHome(Player& player) {
     player.WaitFor([](const Json& now) { return now["scene"] == "Menu" && !now["buttons"].Items().empty(); });
-    player.Do("wait 4");  // offers open three seconds in
+    player.Do("wait 4");                   // offers open three seconds in
     if (player.HasButton("DailyClaim")) {  // it has no close button until it is claimed
         player.TapButton("Background");
         player.Do("wait 1");

@@ -17,9 +17,9 @@ public:
     std::vector<CloudClock> cloudClockList;
     bool useCloudClock = true;
     std::string errorMessage;
-    bool isErrorConnect = false;  // the cloud clock failed
-    DateTime now;                 // local time
-    int maxRetries = 3;           // requests to each time service
+    bool isErrorConnect = false;                   // the cloud clock failed
+    DateTime now;                                  // local time
+    int maxRetries = 3;                            // requests to each time service
     Event<bool, const std::string&> onInitialize;  // as start-up ends: whether it failed, and why
     bool isInitialized = false;
 

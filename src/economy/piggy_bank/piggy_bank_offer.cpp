@@ -1,8 +1,10 @@
 #include "economy/piggy_bank/piggy_bank_offer.h"
 
-#include "core/events/game_controller_events.h"
+#include <limits>
+
+#include "core/save/save_controller.h"
 #include "core/timers/utc_time_service.h"
-#include "game/flow/current_level.h"
+#include "economy/claim/reward_base_handle.h"
 #include "services/flags/config_cat_handler.h"
 
 namespace Varnholt::Framework {
@@ -48,20 +50,22 @@ PiggyBankOffer::Period PiggyBankOffer::Advance(PiggyBankSaveData& record) const 
     return {PiggyTimerType::Offer, PiggyAsset.OfferPeriod()};
 }
 
-void PiggyBankWatcher::OnCreate() {
-    GameControllerEvents::OnLevelWin.AddListener(this, &PiggyBankWatcher::OnLevelWin);
-}
-
-void PiggyBankWatcher::OnLevelWin() {
-    AskIfEnabled(*this, [this](bool isEnabled) { OnChecked(isEnabled && IsOnOffer()); });
-}
-
-bool PiggyBankWatcher::IsOnOffer() const {
-    // The player is on the next level already.
-    const int wonLevel = GetCurrentLevelAbstract::Instance()->GetLevel() - 1;
-    if (wonLevel < PiggyAsset.RequiredLevel.ShowAfterLevel) return false;
+void PiggyBankOffer::PayOut() const {
     PiggyBankSaveData record = PiggyBankPersistence::Load();
-    return !IsSoldOut(record) && Advance(record).type == PiggyTimerType::Offer;
+    RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, record.coinsStored, CoinSprite}, false);
+    SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
+
+    record.coinsStored = 0;
+    if (record.purchasesCount < std::numeric_limits<int>::max()) ++record.purchasesCount;
+    record.lastPurchaseUtc = Now().ToString("o");
+    record.startDateTime.clear();
+    record.lastOfferEndUtc.clear();
+    // The file holds the coins for as long as the save file doesn't.
+    if (SaveController::IsSaveRequired()) {
+        PiggyBankPersistence::KeepInMemory(record);
+    } else {
+        PiggyBankPersistence::Save(record);
+    }
 }
 
 }  // namespace Varnholt::Framework

@@ -20,6 +20,7 @@ public:
     bool useUtc = true;
     bool UseOnline = true;  // UTC comes from the network clock
     PiggyBankConfig PiggyAsset;
+    Sprite CoinSprite;               // of the payout in the claim popup
     bool IsConfigCatEnable = false;  // a feature flag decides whether there is a bank
     std::string ConfigCatEvent;      // that flag's key
 
@@ -30,21 +31,13 @@ protected:
     void AskIfEnabled(const Component& owner, std::function<void(bool)> onAnswer) const;
     // Ends the periods that have run out, writing each change, and returns the one that runs now.
     Period Advance(PiggyBankSaveData& record) const;
+    // Grants what the bank holds, empties it and starts the cooldown.
+    void PayOut() const;
     bool IsSoldOut(const PiggyBankSaveData& record) const {
         return PiggyAsset.showOnlyOnce && record.purchasesCount > 0;
     }
 };
-BOOST_DESCRIBE_STRUCT(PiggyBankOffer, (), (useUtc, UseOnline, PiggyAsset, IsConfigCatEnable, ConfigCatEvent))
-
-// A player may go from level to level for days without seeing the menu. This keeps the cycle going meanwhile.
-class PiggyBankWatcher final : public Component, public PiggyBankOffer {
-public:
-    Event<bool> OnChecked;  // at each win: whether the bank is on offer
-
-private:
-    void OnCreate() override;
-    void OnLevelWin();
-    bool IsOnOffer() const;
-};
+BOOST_DESCRIBE_STRUCT(PiggyBankOffer, (),
+                      (useUtc, UseOnline, PiggyAsset, CoinSprite, IsConfigCatEnable, ConfigCatEvent))
 
 }  // namespace Varnholt::Framework

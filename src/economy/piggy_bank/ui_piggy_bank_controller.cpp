@@ -2,11 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <limits>
-
-#include "core/save/save_controller.h"
 #include "core/timers/timer_manager.h"
-#include "economy/claim/reward_base_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -39,8 +35,8 @@ void UIPiggyBankController::RefreshUI() {
     const std::int64_t capacity = PiggyAsset.Capacity(save.purchasesCount);
     const bool isFull = save.coinsStored >= capacity;
     m_View->PiggyCoinsText->SetText(fmt::format("{0}/{1}", save.coinsStored, capacity));
-    m_View->PiggyBankFill->SetFillAmount(
-        isFull ? 1 : static_cast<float>(save.coinsStored) / static_cast<float>(capacity));
+    m_View->PiggyBankFill->SetFillAmount(isFull ? 1
+                                                : static_cast<float>(save.coinsStored) / static_cast<float>(capacity));
 
     m_View->ClaimButton->SetInteractable(isFull);
     m_View->claimBtnImage->SetSprite(isFull ? PiggyAsset.greenBtnIcon : PiggyAsset.grayBtnIcon);
@@ -96,22 +92,7 @@ void UIPiggyBankController::OnTimerEnded() {
 }
 
 void UIPiggyBankController::OnPurchased() {
-    save = PiggyBankPersistence::Load();
-    RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, save.coinsStored, CoinSprite}, false);
-    SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
-
-    save.coinsStored = 0;
-    if (save.purchasesCount < std::numeric_limits<int>::max()) ++save.purchasesCount;
-    save.lastPurchaseUtc = Now().ToString("o");
-    save.startDateTime.clear();
-    save.lastOfferEndUtc.clear();
-    // The file holds the coins for as long as the save file doesn't.
-    if (SaveController::IsSaveRequired()) {
-        PiggyBankPersistence::KeepInMemory(save);
-    } else {
-        PiggyBankPersistence::Save(save);
-    }
-
+    PayOut();
     UpdatePiggyFlow();
     RefreshUI();
     CloseIfOpen();

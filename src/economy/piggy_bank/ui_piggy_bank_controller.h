@@ -39,7 +39,6 @@ public:
     bool ShowDebug = false;  // for design tools
     Ref<MainMenuButtons> MainMenuButton;
     PiggyTimerType CurrentPiggyTimerType = PiggyTimerType::Offer;
-    Sprite CoinSprite;  // of the payout in the claim popup
 
     bool ShouldShow() const;
     bool IsShow() override { return ShouldShow(); }

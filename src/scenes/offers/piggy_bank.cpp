@@ -1,6 +1,7 @@
 #include "scenes/offers/piggy_bank.h"
 
 #include "economy/piggy_bank/level_complete_reward_distributer.h"
+#include "economy/piggy_bank/piggy_bank_watcher.h"
 #include "economy/piggy_bank/ui_piggy_bank_controller.h"
 #include "engine/app/settings.h"
 #include "payments/buttons/iap_custom_holder.h"
@@ -75,7 +76,6 @@ SceneObject& BuildPiggyBankPanel(SceneObject& panels, SceneObject& tiles) {
 
     const auto controller = frame.AddController<UIPiggyBankController>();
     Settings::ReadInto<PiggyBankOffer>(kSection, *controller);
-    controller->CoinSprite = Sprite("coins_large");
     controller->MainMenuButton = BuildHomeTile(tiles, "Piggy", "icons/piggy", "Piggy");
     controller->MainMenuButton->Object().SetAsFirstSibling();
     return *controller->MainMenuButton->MainButton->GetImage()->Object().Find("Picture");

@@ -1,0 +1,31 @@
+#include "economy/piggy_bank/piggy_bank_watcher.h"
+
+#include "core/events/game_controller_events.h"
+#include "economy/piggy_bank/ui_piggy_bank_controller.h"
+#include "game/flow/current_level.h"
+#include "payments/purchases/iap_manager.h"
+
+namespace Varnholt::Framework {
+
+void PiggyBankWatcher::OnCreate() {
+    GameControllerEvents::OnLevelWin.AddListener(this, &PiggyBankWatcher::OnLevelWin);
+    IAPManager::PurchaseCompleted.Add(this, &PiggyBankWatcher::OnPurchaseCompleted);
+}
+
+void PiggyBankWatcher::OnLevelWin() {
+    AskIfEnabled(*this, [this](bool isEnabled) { OnChecked(isEnabled && IsOnOffer()); });
+}
+
+void PiggyBankWatcher::OnPurchaseCompleted(ProductKeyType key) {
+    if (key == ProductKeyType::PiggyBank && !Scenes::FindFirst<UIPiggyBankController>()) PayOut();
+}
+
+bool PiggyBankWatcher::IsOnOffer() const {
+    // The player is on the next level already.
+    const int wonLevel = GetCurrentLevelAbstract::Instance()->GetLevel() - 1;
+    if (wonLevel < PiggyAsset.RequiredLevel.ShowAfterLevel) return false;
+    PiggyBankSaveData record = PiggyBankPersistence::Load();
+    return !IsSoldOut(record) && Advance(record).type == PiggyTimerType::Offer;
+}
+
+}  // namespace Varnholt::Framework

@@ -1,0 +1,21 @@
+// Stands in for the piggy bank's panel away from the menu. A player may go from level to level for days, through
+// several offers, and a slow payment may be confirmed when the next level has begun.
+#pragma once
+
+#include "economy/piggy_bank/piggy_bank_offer.h"
+#include "payments/purchases/product_key_type.h"
+
+namespace Varnholt::Framework {
+
+class PiggyBankWatcher final : public Component, public PiggyBankOffer {
+public:
+    Event<bool> OnChecked;  // at each win: whether the bank is on offer
+
+private:
+    void OnCreate() override;
+    void OnLevelWin();
+    void OnPurchaseCompleted(ProductKeyType key);
+    bool IsOnOffer() const;
+};
+
+}  // namespace Varnholt::Framework
