@@ -38,7 +38,7 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
         EXPECT_EQ(game.Finish(), 0);
     }
     PlaytestProcess game(data);
-    EXPECT_EQ(game.WaitForButton("Play")["scene"], "Menu");
+    EXPECT_EQ(WaitForHome(game)["scene"], "Menu");
     EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 4);
 }
 
@@ -114,7 +114,7 @@ TEST(Puzzle, TheSettingsStopTheClockAndLeavingThroughThemKeepsTheBoard) {
     game.TapButton("Close");
     game.TapButton("Menu");
     game.TapButton("ConfirmQuit");
-    EXPECT_EQ(game.WaitForButton("Play")["lives"], 4);
+    EXPECT_EQ(WaitForHome(game)["lives"], 4);
     EXPECT_EQ(ArrowsLeft(TapIntoLevel(game, "Play")), kArrows - 2);
 
     ClearArrows(game, 1);

@@ -7,17 +7,14 @@
 #include "platform/headless/scripted_services.h"
 #include "shell/panels/ui_panel_component.h"
 #include "shell/panels/ui_panel_manager.h"
-#include "support/player.h"
+#include "support/puzzle.h"
 
 namespace Varnholt {
 namespace {
 
 class InTheMenu : public testing::Test {
 protected:
-    InTheMenu() {
-        app.WaitForButton("Play");
-        app.Wait(2);
-    }
+    InTheMenu() { test::WaitForHome(app); }
 
     void ClaimCoins() {
         RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, 5}, false);

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/base/screen.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_tree.h"
@@ -41,6 +42,8 @@ std::optional<Vec2> FindTapPoint(const CanvasTree& tree, std::span<const Node> p
         for (const float y : kProbes) {
             for (const float x : kProbes) {
                 const Vec2 point = glm::round(area.position + area.size * Vec2(x, y));
+                // A sliver can round to just past the screen, where nothing covers it.
+                if (!Rect{Vec2(0), Vec2(Screen::Size())}.Contains(point)) continue;
                 const Ref<SceneObject> reached = EventSystem::FindListener(EventSystem::Raycast(point), trigger);
                 if (reached.Get() == parts.front().object) return point;
             }
