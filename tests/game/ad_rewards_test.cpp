@@ -1,13 +1,17 @@
 // The daily cap on video rewards, and the lucky wheel.
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/ad_rewards/lucky_wheel_manager.h"
 #include "game/ad_rewards/watch_ads_power.h"
+#include "game/flow/game_controller.h"
+#include "game/screens/ui_complete.h"
 #include "scenes/power_ups/video_cap.h"
-#include "support/test_app.h"
+#include "support/fixtures.h"
+#include "support/puzzle.h"
 
 namespace Varnholt {
 namespace {
@@ -98,6 +102,29 @@ TEST(LuckyWheel, ThePointerTurnsAtTheEndAndTheClaimPaysTheLastSlotPassed) {
     EXPECT_EQ(wheel->InitialReward(), 5);
     EXPECT_EQ(reward, 500);
     EXPECT_FALSE(wheel->IsMoving);
+}
+
+TEST(LuckyWheel, ItsPickMultipliesTheExtraRewardAndAnUnturnedOneTakesNothingAway) {
+    for (const auto& [isTurned, pay] : {std::pair{true, 60}, {false, 20}}) {
+        test::GameApp app({.levels = test::FixturePath("levels")});
+        Ref<UIComplete> page;  // given its wheel before the scene initialises its pages
+        ASSERT_TRUE(app.WaitUntil([&page] { return bool(page = Scenes::FindFirst<UIComplete>(true)); }));
+        const auto wheel = page->LuckyWheel = Instantiate(BuildWheel, &page->Object());
+        const auto coins = test::WaitForLevel(app)["coins"].AsInt();
+        if (isTurned) {
+            wheel->Object().SetActive(true);
+            wheel->RestartWheel();
+            app.Wait(0.5);
+            wheel->StopAndReward();
+        }
+
+        GameController::GameComplete();
+        app.WaitForButton("Next");
+        EXPECT_FALSE(wheel->Object().ActiveSelf());
+        page->OnExtraRewardButtonClicked();
+        app.Wait(5);
+        EXPECT_EQ(test::WaitForLevel(app)["coins"].AsInt(), coins + pay);
+    }
 }
 
 }  // namespace

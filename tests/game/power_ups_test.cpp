@@ -13,6 +13,7 @@
 #include "game/arrow/arrow.h"
 #include "game/board/grid_manager.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
 #include "game/powerups/bar/pu_ui_purchase_panel.h"
 #include "game/powerups/behaviors/pu_freeze_visuals_behavior.h"
@@ -87,6 +88,7 @@ TEST_F(PowerUps, ALockedButtonIsDeadUntilItsLevelIsAnnouncedAndReached) {
     WaitForPage(*app, "FeatureAnnouncementPopup");
     app->WaitForButton("Close");
     EXPECT_TRUE(app->HasText("The hammer smashes"));
+    EXPECT_FALSE(app->HasButton("Next")) << "the completion page waits its turn";
     app->TapButton("Close");
     TapIntoLevel(*app, "Next");
     Press(PUType::Hammer);
@@ -129,6 +131,36 @@ TEST_F(PowerUps, HammeringTheLastArrowWins) {
     Press(PUType::Hammer);
     TapCell(GridManager::Instance()->GetAllArrows().front()->Body().front());
     WaitForPage(*app, "UIComplete");
+}
+
+TEST_F(PowerUps, AReviveWinsWhenTheHammerEmptiedTheBoardBehindTheFailurePage) {
+    Start("Moves");
+    ClearArrows(*app, kArrows - 2);
+    app->Wait(1);
+    LevelController::GameplayMove()->SetCurrentMove(1);
+    const std::vector<Ref<Arrow>> lastTwo = GridManager::Instance()->GetAllArrows();
+    Press(PUType::Hammer);
+    TapCell(lastTwo[0]->Body().front());
+    TapCell(lastTwo[1]->Body().front());
+    WaitForPage(*app, "UIGameOver");
+    app->Wait(10);
+    ASSERT_EQ(ArrowsLeft(), 0);
+    app->TapButton("ReviveCoins");
+    TapIntoLevel(*app, "Next");
+}
+
+TEST_F(PowerUps, TheMagnetNeitherOverdrawsTheMovesNorPassesThemToTheNextLevel) {
+    Start("Moves");
+    const int budget = LevelController::GameplayMove()->MaxMove();
+    LevelController::GameplayMove()->SetCurrentMove(1);
+    Press(PUType::Magnet);
+    WaitForPage(*app, "UIGameOver");
+    app->Wait(2);
+    EXPECT_EQ(app->State()["movesLeft"], 0);
+
+    app->TapButton("ReviveCoins");
+    app->TapButton("PU:Magnet");
+    EXPECT_EQ(TapIntoLevel(*app, "Next")["movesLeft"], budget);
 }
 
 TEST_F(PowerUps, TheMagnetCostsNoStarAndItsArrowsStayGoneUnderAScreen) {

@@ -15,6 +15,7 @@
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
 #include "game/input/raycast_controller.h"
+#include "game/level/level_representation.h"
 #include "game/powerups/pu_behavior.h"
 #include "game/powerups/pu_controller.h"
 #include "game/screens/ui_complete.h"
@@ -93,6 +94,10 @@ void ReviveWith(void (*grant)(int), int amount) {
     grant(amount);
     AudioController::PlaySound(AudioController::AudioClips().revive);
     UIController::HidePage<UIGameOver>();
+
+    // A hammer in mid-swing may have emptied the board behind the failure page, when the win was ignored.
+    const LevelRepresentation* level = LevelController::LevelRepresentation();
+    if (level && level->AllArrowComplete()) GameController::GameComplete();
 }
 
 bool IsInterstitialDue() {
