@@ -29,7 +29,7 @@ void SkinController::Init() {
     *instance = this;
     save = SaveController::GetSaveObject<SkinControllerSave>("Skin Controller Save");
     selectedSkins.clear();
-    for (const auto& provider : handler.skinProviders) InitProvider(*provider);
+    for (const auto& provider : handler.SkinsProviders()) InitProvider(*provider);
     UpdateSave();
 }
 
@@ -43,7 +43,7 @@ void SkinController::InitProvider(AbstractSkinDatabase& provider) {
 
 ISkinData* SkinController::FindSkin(std::string_view skinId) const {
     const std::int32_t hash = NameHash(skinId);
-    for (const auto& provider : handler.skinProviders) {
+    for (const auto& provider : handler.SkinsProviders()) {
         for (ISkinData* skin : SkinsOf(provider.get())) {
             if (skin->Hash() == hash) return skin;
         }

@@ -46,6 +46,7 @@ public:
 struct SkinsHandler {
     std::vector<std::shared_ptr<AbstractSkinDatabase>> skinProviders;
 
+    const auto& SkinsProviders() const { return skinProviders; }
     int ProvidersCount() const { return static_cast<int>(skinProviders.size()); }
     AbstractSkinDatabase& GetSkinsProvider(int index) const { return *skinProviders.at(index); }
     // The first of exactly that class, or null.

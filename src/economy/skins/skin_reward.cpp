@@ -9,7 +9,7 @@ namespace {
 
 const ISkinData* SkinOf(const SkinReward& reward) {
     const Ref<SkinController> controller = SkinController::Instance();
-    return controller ? controller->GetSkinData(reward.skinID) : nullptr;
+    return controller ? controller->GetSkinData(reward.SkinID()) : nullptr;
 }
 
 }  // namespace

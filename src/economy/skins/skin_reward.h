@@ -22,6 +22,8 @@ public:
     SkinReward() = default;
     SkinReward(std::string skinID, bool autoSelect) : skinID(std::move(skinID)), autoSelect(autoSelect) {}
 
+    const std::string& SkinID() const { return skinID; }
+
     void ApplyReward() override;
     RewardPreviews GetRewardPreviews() const override;
     // True for a skin that the player owns.

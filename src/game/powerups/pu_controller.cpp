@@ -69,7 +69,7 @@ void Spend(PUBehavior& behavior) {
 void PUController::Init() {
     *state = {.instance = this};
     behaviorsContainer = SceneObject::Create("[POWER UPS]");
-    for (const auto& settings : database.powerUps) {
+    for (const auto& settings : database.PowerUps()) {
         settings->InitialiseSave();
         settings->Init();
 

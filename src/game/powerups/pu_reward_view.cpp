@@ -44,7 +44,7 @@ const PURewardView::PUData* PURewardView::GetView(PUType type) const {
 }
 
 void PURewardUIBehavior::Initialise(const PUPrice& price) {
-    Show({price.powerUpType, iconImage, amountText, amountFormat}, price.amount);
+    Show({price.PowerUpType(), iconImage, amountText, amountFormat}, price.Amount());
 }
 
 }  // namespace Varnholt

@@ -114,6 +114,8 @@ private:
 // In the order of the bar, and no type twice.
 struct PUDatabase {
     std::vector<std::shared_ptr<PUSettings>> powerUps;
+
+    const auto& PowerUps() const { return powerUps; }
 };
 
 }  // namespace Varnholt

@@ -13,6 +13,9 @@ BOOST_DESCRIBE_ENUM(PUType, FreezeTimer, Hammer, Magnet, Hint, PreviewLine)
 struct PUPrice {
     PUType powerUpType = PUType::FreezeTimer;
     int amount = 0;
+
+    PUType PowerUpType() const { return powerUpType; }
+    int Amount() const { return amount; }
 };
 BOOST_DESCRIBE_STRUCT(PUPrice, (), (powerUpType, amount))
 

@@ -40,7 +40,9 @@ void ToastMessage::Show(std::string_view message) {
         .Join(MoveToHeight(*toast, top - kSinkDistance, fadeDuration))
         .SetUnscaled()
         .SetTarget(*toast)
-        .OnKill([toast] { toast->Destroy(); });
+        .OnKill([toast] {
+            if (toast) toast->Destroy();
+        });
 }
 
 }  // namespace Varnholt::Framework
