@@ -11,6 +11,7 @@
 #include "core/save/save_presets.h"
 #include "core/save/save_system.h"
 #include "core/save/simple_saves.h"
+#include "core/save/storage/save_wrapper.h"
 #include "engine/base/time.h"
 #include "support/fixtures.h"
 #include "support/test_app.h"
@@ -279,6 +280,10 @@ TEST(JsonStore, AsynchronousCallsKeepTheirOrderAndFailTheirTasks) {
     SaveSystem::SaveAsync(Score{10}, "score", false);
     app.Shutdown();
     EXPECT_EQ(app.data.Read("score.json"), R"({"best":10,"added":2})");
+}
+
+TEST(BrowserSave, OutsideABrowserAWriteIsNotReportedAsStored) {
+    EXPECT_FALSE(WebGLSaveWrapper().Save({}, "save"));
 }
 
 }  // namespace

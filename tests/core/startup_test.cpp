@@ -1,6 +1,7 @@
 // The real boot scene: the loading sequence, consent, the watchdog and system messages.
 #include <gmock/gmock.h>
 
+#include "core/consent/att_task_behavior.h"
 #include "core/consent/consent_data.h"
 #include "core/consent/sdk_initializer.h"
 #include "core/remote_config/remote_config_controller.h"
@@ -292,6 +293,13 @@ TEST(RemoteConfig, ASilentSourceTimesOut) {
     app.Wait(0.2);
     EXPECT_THAT(reports, ElementsAre(false));
     EXPECT_EQ(source->timeouts, 1);
+}
+
+TEST(LoadingTasks, TheIdentifierTaskNeverHoldsStartUp) {
+    IDFALoadingTask task;
+    task.Activate();
+    EXPECT_TRUE(task.IsFinished());
+    EXPECT_EQ(task.Status(), LoadingTask::CompleteStatus::Skipped);
 }
 
 }  // namespace

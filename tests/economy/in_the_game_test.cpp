@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "economy/claim/reward_base_handle.h"
+#include "economy/counters/currency_ui_panel_simple.h"
+#include "economy/currency/currency_reward_view.h"
 #include "economy/lives/lives_system.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "platform/headless/scripted_services.h"
 #include "shell/panels/ui_panel_component.h"
 #include "shell/panels/ui_panel_manager.h"
@@ -51,6 +54,15 @@ TEST_F(InTheMenu, NoFlagIsLeftByAnInterruptedFlightNorByAClaimInTheGameScene) {
 
     ClaimCoins();
     EXPECT_FALSE(UIPanelManager::HasRewardCollection());
+}
+
+TEST_F(InTheMenu, APurchasedOfferSendsItsCloudOfCoinsToTheCounter) {
+    SceneObject& counter = Scenes::FindFirst<CurrencyUIPanelSimple>()->Object();
+    const auto pictures = [] { return Scenes::FindAll<Image>().size(); };
+    const size_t atRest = pictures();
+    CurrencyRewardView({}, true, CurrencyType::Coins, 6, counter.Parent(), counter).OnPurchased();
+    EXPECT_TRUE(app.WaitUntil([&] { return pictures() == atRest + 6; }));
+    EXPECT_TRUE(app.WaitUntil([&] { return pictures() == atRest; }));
 }
 
 TEST_F(InTheMenu, AMissingLifeSchedulesOneNotification) {

@@ -2,6 +2,7 @@
 #include "economy/claim/reward_base_handle.h"
 #include "economy/flow/coin_bag_ui_animation.h"
 #include "economy/flow/currency_flow.h"
+#include "economy/flow/rich_text_popup.h"
 #include "economy/flow/ui_currency_effects.h"
 #include "economy_app.h"
 #include "engine/base/time.h"
@@ -36,6 +37,48 @@ TEST(RewardFlow, EveryPathEndsOnItsTargetAndLeavesNothingRunning) {
         EXPECT_LT(Distance(icon.AnchoredPosition(), Vec2(10, 20)), 0.01f) << name;
         EXPECT_FALSE(motion::IsTweening(icon)) << name;
     }
+}
+
+TEST(RewardFlow, TheSpareEffectsReachTheirEndsWhileTheGameIsPaused) {
+    using namespace UICurrencyEffects;
+    constexpr Vec2 kTarget{10, 20};
+    EconomyApp app;
+    Time::SetScale(0);
+    const auto newIcon = []() -> SceneObject& { return SceneObject::Create("Icon").AddComponent<Image>()->Object(); };
+    SceneObject& rising = newIcon();
+    SceneObject& curving = newIcon();
+    SceneObject& bursting = newIcon();
+    RiseAndMove(rising, kTarget, 100, 0.5f);
+    CurveMove(curving, kTarget, 0.5f);
+    BurstAndMove(bursting, kTarget, 100, 0.5f);
+    ScaleIn(rising, Vec3(2), 0.5f);
+    Pop(curving, 0.5f);
+    FadeIn(*rising.GetComponent<Image>(), 0.5f);
+    const auto shaken = newIcon().GetComponent<Image>();
+    ShakeAndFade(*shaken, 0.5f);
+
+    app.Wait(0.6);
+    for (const SceneObject* icon : {&rising, &curving, &bursting}) {
+        EXPECT_LT(Distance(icon->AnchoredPosition(), kTarget), 0.01f);
+    }
+    EXPECT_EQ(rising.LocalScale(), Vec3(2));
+    EXPECT_EQ(curving.LocalScale(), Vec3(1));
+    EXPECT_EQ(rising.GetComponent<Image>()->GetColor().a, 1);
+    EXPECT_EQ(shaken->GetColor().a, 0);
+}
+
+TEST(RewardFlow, ThePopupTesterPlaysItsTextOverItsTarget) {
+    EconomyApp app;
+    app.BuildScreen();
+    const auto tester = SceneObject::Create("Tester").AddComponent<RichTextPopupTester>();
+    tester->Target = app.coinCounter->Object();
+    tester->TestText = "7";
+    tester->Settings.WorldPosition = {0, -300, 0};
+    tester->PlayPopup();
+    app.Wait(0.3);
+    EXPECT_THAT(VisibleTexts(), Contains("+7"));
+    app.Wait(1);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("+7")));
 }
 
 TEST(RewardFlow, AFlightPulsesItsTargetShowsItsAmountAndCleansUp) {

@@ -91,6 +91,18 @@ TEST_F(HttpTest, EveryFailureIsAnsweredOnce) {
     EXPECT_EQ(Await().outcome, HttpOutcome::Aborted);
 }
 
+TEST_F(HttpTest, AServerWithAnUntrustedCertificateIsToldNothing) {
+    const LoopbackServer impostor(ServedReply{200, "paid"}, LoopbackServer::Security::SelfSigned);
+    const LoopbackServer signpost(ServedReply{307, "", {{"Location", impostor.Url()}}});
+    for (const std::string& url : {impostor.Url(), signpost.Url()}) {
+        const HttpResponse response = Fetch({url, HttpMethod::Post, {}, "card"});
+        EXPECT_EQ(response.outcome, HttpOutcome::Error) << url;
+        EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+        EXPECT_EQ(response.body, "");
+    }
+    EXPECT_THAT(impostor.Requests(), testing::IsEmpty());
+}
+
 TEST(Url, EncodesAndDecodes) {
     EXPECT_EQ(EncodeForm({{"a b", "é&=+"}, {"c", "-._~"}}), "a%20b=%C3%A9%26%3D%2B&c=-._~");
     EXPECT_EQ(UrlDecode("%C3%a9+%2B%zz%4"), "é +%zz%4");

@@ -194,6 +194,20 @@ TEST_F(Feedback, PatternsPauseOnlyInTheirGapsAndKeepTheirFirstForm) {
     EXPECT_THAT(WebGLHapticWrapper::ConvertToVibrationPattern(pattern), ElementsAre(250, 500, 250, 125));
 }
 
+TEST_F(Feedback, TheBackEndsWithoutAMotorOnlyLog) {
+    const HapticPattern endless{"endless", {{1, 0, 0, std::numeric_limits<float>::infinity()}}};
+    EditorHapticWrapper editor;
+    IOSHapticWrapper ios;
+    app.TakeLog();
+    editor.Play("unheard");
+    Haptic::SetVerboseLogging(true);
+    editor.Play(0.25f, 1);
+    ios.RegisterPattern({"knock", {{1, 0, 0, 0.25f}}});
+    ios.RegisterPattern(endless);
+    EXPECT_THAT(app.TakeLog(), ElementsAre("[Haptic]: Play method invoked (Duration: 0.25; Intensity: 1)!",
+                                           "[Haptic]: Failed to register pattern with ID: endless!"));
+}
+
 TEST_F(Feedback, AnOldSystemGetsNoAmplitudesAndAFailingOneIsLogged) {
     Motor().apiLevel = 25;
     Haptic::Init();

@@ -15,6 +15,7 @@
 #include "presentation/ui/ui_animations.h"
 #include "presentation/ui/ui_controller.h"
 #include "presentation/ui/ui_utils.h"
+#include "presentation/world_ui/raycast_graphics.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/overlay/overlay_panel.h"
 #include "support/test_app.h"
@@ -316,6 +317,19 @@ TEST(ScreenSettings, TheFrameRateFollowsADisplayThatNamesOne) {
         EXPECT_EQ(Application::TargetFrameRate(), target);
     }
     EXPECT_TRUE(app.Window().keepAwake);
+}
+
+TEST(RaycastGraphics, TakesTheTapsWithinItsRectangle) {
+    test::TestApp app;
+    SceneObject& area = kit::Node(kit::RootCanvas("Canvas"), "Area", kit::Center({0, 0}, {200, 200}));
+    area.AddComponent<RaycastGraphics>();
+    int taps = 0;
+    area.AddComponent<Button>()->onClick.Add([&taps] { ++taps; });
+    app.Step();
+    app.Tap(kMiddle + Vec2(100, 0));
+    EXPECT_EQ(taps, 0);
+    app.Tap(kMiddle);
+    EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -101,6 +101,27 @@ TEST_F(Values, SnapshotsCarryAWorldPoseAndAShapeToAnotherObject) {
               std::tie(capsule->center, capsule->radius, capsule->height));
 }
 
+TEST_F(Values, BoxAndSphereSnapshotsRestoreTheirShapes) {
+    const auto box = SceneObject::Create("Box").AddComponent<BoxCollider>();
+    const auto sphere = SceneObject::Create("Sphere").AddComponent<SphereCollider>();
+    box->center = sphere->center = {1, 2, 3};
+    box->size = {4, 5, 6};
+    sphere->radius = 7;
+    CachedBoxCollider boxShape;
+    boxShape.Cache(*box);
+    CachedSphereCollider sphereShape;
+    sphereShape.Cache(*sphere);
+
+    box->center = box->size = sphere->center = Vec3(0);
+    sphere->radius = 0;
+    boxShape.Apply(*box);
+    sphereShape.Apply(*sphere);
+    EXPECT_THAT(box->center, IsAt(1, 2, 3));
+    EXPECT_THAT(box->size, IsAt(4, 5, 6));
+    EXPECT_THAT(sphere->center, IsAt(1, 2, 3));
+    EXPECT_EQ(sphere->radius, 7);
+}
+
 TEST_F(Values, ASceneReferenceStoresItsScenesNameOrNothing) {
     Scenes::Register("Attic", [] {});
     SceneReference::SceneObject reference{Scenes::BuildIndexOf("Attic"), "rooms/attic"};

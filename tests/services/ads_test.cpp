@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_query.h"
 #include "game/ad_rewards/watch_ads_power.h"
+#include "platform/desktop/absent_services.h"
 #include "scenes/kit/controls.h"
 #include "scenes/services/ads_example_screen.h"
 #include "services/ads/ad_saves.h"
@@ -218,6 +219,21 @@ TEST(AdMob, FailedLoadsBackOffOnUnscaledTimeAndGiveUpAtTheFifth) {
     app.Wait(70);
     EXPECT_THAT(Network().loads, IsEmpty());
     EXPECT_THAT(app.TakeErrors(), ElementsAre("[AdsManager]: Interstitial failed after 5 retries."));
+}
+
+TEST(AdMob, ADesktopsNetworkStartsButFillsNothing) {
+    ServicesApp app(kAllAdMob);
+    Device().adNetwork = std::make_unique<NoAdNetwork>();
+    app.StartProviders();
+    ASSERT_TRUE(AdsManager::IsModuleInititalized(AdProvider::AdMob));
+    Monetization::SetVerboseLogging(true);
+    Reports reports;
+    Provider(AdProvider::AdMob).ShowBanner();
+    AdsManager::RequestRewardBasedVideo();
+    app.Step();
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(HasSubstr("Failed to load banner ad"), HasSubstr("RewardedVideo failed to load")));
+    EXPECT_THAT(reports.Take(), IsEmpty());
 }
 
 TEST(AdMob, AnInterstitialReportsOnTheMainThreadAndIsFollowedByTheNext) {

@@ -1,7 +1,10 @@
 // The services as the whole game uses them, with the shipped settings.
 #include "engine/app/preferences.h"
+#include "platform/desktop/absent_services.h"
+#include "platform/desktop/no_vibrator.h"
 #include "services/ads/ads_manager.h"
 #include "services/monetization/monetization.h"
+#include "services/notifications/notification_manager.h"
 #include "services/store_listing/rate_us.h"
 #include "services_app.h"
 #include "support/fixtures.h"
@@ -50,6 +53,34 @@ TEST(ServicesInTheGame, PlayReachesBothAnalyticsServicesAndALostLifeSchedulesOne
     EXPECT_THAT(Scripted<RecordingGameAnalytics>(Device().gameAnalytics).events,
                 IsSupersetOf({HasSubstr(R"("Fail")"), HasSubstr(R"("Sink","currency":"Coins","amount":100)"),
                               HasSubstr(R"("Complete")"), HasSubstr(R"("Source")"), HasSubstr(R"("Start")")}));
+}
+
+void UseDesktopServices() {
+    Device().adNetwork = std::make_unique<NoAdNetwork>();
+    Device().reviews = std::make_unique<NoReviews>();
+    Device().updates = std::make_unique<NoUpdates>();
+    Device().notifications = std::make_unique<NoNotifications>();
+    Device().permissions = std::make_unique<NoPermissions>();
+    Device().vibrator = std::make_unique<NoVibrator>();
+}
+
+TEST(ServicesInTheGame, ADesktopWithNothingToOfferIsPlayedWithoutAnError) {
+    GameApp app({.levels = FixturePath("levels"), .onLaunch = UseDesktopServices});
+    Preferences::SetInt("OpenCount", 4);
+    WaitForLevel(app);
+    SolveBoard(app);
+    EXPECT_THAT(app.TakeLog(), Contains("No update available."));
+    EXPECT_EQ(Preferences::GetInt("OpenCount"), 5) << "no store took the rating request";
+
+    std::string permission;
+    const auto notifications = NotificationManager::Instance();
+    notifications->RequestNotificationPermision([&](bool, const std::string& status) { permission = status; });
+    notifications->Trigger("Health");
+    const std::string ids = Preferences::GetString(NotificationManager::ANDROID_NOTIF_KEY);
+    notifications->Trigger("Health");
+    app.Step();
+    EXPECT_EQ(permission, "NotificationsBlockedForApp");
+    EXPECT_EQ(Preferences::GetString(NotificationManager::ANDROID_NOTIF_KEY), ids) << "or each trigger is a write";
 }
 
 TEST(ServicesInTheGame, TheRateUsButtonHidesAndWritesToSupport) {

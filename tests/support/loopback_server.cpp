@@ -3,6 +3,24 @@
 #include <httplib.h>
 
 namespace test {
+namespace {
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    constexpr long kValidSeconds = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kValidSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 std::string ServedRequest::Parameter(std::string_view name) const {
     for (const auto& [key, value] : parameters) {
@@ -32,7 +50,8 @@ struct LoopbackServer::State {
     }
 
     Handler handler;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     std::thread thread;
     int port = 0;
     std::mutex mutex;
@@ -41,18 +60,22 @@ struct LoopbackServer::State {
     std::vector<ServedRequest> requests;
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Handler handler, Security security) : state(std::make_unique<State>()) {
+    const bool isSecure = security == Security::SelfSigned;
+    state->server = isSecure ? SelfSignedServer() : std::make_unique<httplib::Server>();
+    state->scheme = isSecure ? "https" : "http";
     state->handler = std::move(handler);
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, state.get());
-    state->server.Get(".*", serve).Post(".*", serve);
-    state->server.set_keep_alive_max_count(1);  // an idle connection would hold up the end
-    state->port = state->server.bind_to_any_port("127.0.0.1");
+    state->server->Get(".*", serve).Post(".*", serve);
+    state->server->set_keep_alive_max_count(1);  // an idle connection would hold up the end
+    state->port = state->server->bind_to_any_port("127.0.0.1");
     if (state->port <= 0) throw std::runtime_error("no loopback port is free");
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running()) std::this_thread::yield();
+    state->thread = std::thread([this] { state->server->listen_after_bind(); });
+    while (!state->server->is_running()) std::this_thread::yield();
 }
 
-LoopbackServer::LoopbackServer(ServedReply reply) : LoopbackServer([reply](const ServedRequest&) { return reply; }) {}
+LoopbackServer::LoopbackServer(ServedReply reply, Security security)
+    : LoopbackServer([reply](const ServedRequest&) { return reply; }, security) {}
 
 LoopbackServer::~LoopbackServer() {
     {
@@ -60,12 +83,12 @@ LoopbackServer::~LoopbackServer() {
         state->isEnding = true;
     }
     state->ending.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state->port) + std::string(path);
+    return state->scheme + "://127.0.0.1:" + std::to_string(state->port) + std::string(path);
 }
 
 std::vector<ServedRequest> LoopbackServer::Requests() const {

@@ -32,12 +32,15 @@ public:
     // Runs on the server's threads, one call at a time.
     using Handler = std::function<ServedReply(const ServedRequest&)>;
 
-    explicit LoopbackServer(Handler handler);
+    // SelfSigned speaks HTTPS, with a new certificate that is sound except that no authority has signed it.
+    enum class Security { None, SelfSigned };
+
+    explicit LoopbackServer(Handler handler, Security security = Security::None);
     // Gives every request this reply.
-    explicit LoopbackServer(ServedReply reply);
+    explicit LoopbackServer(ServedReply reply, Security security = Security::None);
     ~LoopbackServer();
 
-    // "http://127.0.0.1:PORT" and the path.
+    // "http://127.0.0.1:PORT", or its https form, and the path.
     std::string Url(std::string_view path = "") const;
     std::vector<ServedRequest> Requests() const;
 
