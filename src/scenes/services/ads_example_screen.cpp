@@ -1,5 +1,6 @@
 #include "scenes/services/ads_example_screen.h"
 
+#include "core/views/log_view.h"
 #include "scenes/kit/controls.h"
 #include "services/ads/ads_manager.h"
 
@@ -50,7 +51,7 @@ Ref<Script> BuildAdsExampleScreen(SceneObject* parent) {
                                           {"SHOW", Script::ShowRewardedVideoButton}});
 
     SceneObject& log = Shape(canvas, "Log", Fill(40, 1130, 40, 110), kShade, 40)->Object();
-    script->logText = Paragraph(log, "", Fill(30), kCaptionSize, kMist);
+    Paragraph(log, "", Fill(30), kCaptionSize, kMist)->Object().AddComponent<LogView>();
     return script;
 }
 
