@@ -5,6 +5,7 @@
 #include "payments/purchases/iap_item.h"
 #include "scenes/build_list.h"
 #include "scenes/kit/controls.h"
+#include "scenes/store/iap_example_screen.h"
 #include "services/monetization/monetization.h"
 #include "shop_app.h"
 
@@ -131,6 +132,35 @@ TEST(Purchases, RestoringGrantsWhatTheStoreHasOnRecordOnce) {
     EXPECT_EQ(shop.Coins(), coins + 1000);
     EXPECT_TRUE(IAPManager::IsPurchased(Privilege));
     EXPECT_TRUE(IAPManager::IsPayableUser());
+}
+
+TEST(PurchasesExample, ListsTheKnownProductsAndMarksWhatIsBought) {
+    ShopApp shop("{}", SlowStore::Install);
+    const auto screen = Instantiate(BuildIAPExampleScreen);
+    shop.app.Step();
+    SlowStore& store = SlowStore::Installed();
+    store.Record(StarterPack).kind = platform::StoreProduct::Kind::Subscription;
+    store.Record(StarterPack).isOwned = true;
+    store.reply(store.products);
+    shop.app.Wait(0.5);
+    const auto rows = screen->content->GetComponentsInChildren<ItemPanelScript>();
+    ASSERT_EQ(rows.size(), store.products.size());
+    EXPECT_EQ(rows[1]->priceText->Text(), "(subscribed)");
+    EXPECT_EQ(rows[2]->priceText->Text(), "(0.99 USD)");
+    EXPECT_TRUE(shop.app.HasText("Null product :GoldBig4"));
+
+    EXPECT_FALSE(rows[2]->purchasedMark->ActiveSelf());
+    shop.AnswerLaunch("A", "complete");
+    shop.AnswerPaid("A");
+    for (const char* button : {"Buy:GoldSmall", "paypal"}) shop.app.TapButton(button);
+    Claim(shop.app);
+    EXPECT_TRUE(rows[2]->purchasedMark->ActiveSelf());
+    EXPECT_FALSE(rows[3]->purchasedMark->ActiveSelf());
+
+    shop.app.TapButton("Restore");
+    store.Record(NoAds).isOwned = true;
+    store.reply(store.products);
+    EXPECT_TRUE(rows[0]->purchasedMark->ActiveSelf());
 }
 
 }  // namespace
