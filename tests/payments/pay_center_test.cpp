@@ -1,5 +1,6 @@
 #include "payments/module/waitting_ui.h"
 #include "payments/module_app.h"
+#include "payments/pay_center/pay_center_call.h"
 #include "payments/pay_center/pay_center_request.h"
 #include "payments/pay_center/pay_center_response.h"
 #include "support/loopback_server.h"
@@ -149,6 +150,15 @@ TEST(PayCenterClient, KeepsSecretsOutOfTheLogWhenTheServerEchoesThem) {
          {"42424242", "4242 4242", "=737", " 737", "TOKEN", "SCRIPT", "the-app-key", "6789abcdef"}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
+}
+
+TEST(PayCenterClient, TheDevelopersTestCallIsOneThatTheServerAccepts) {
+    test::PaymentSandbox server;
+    PaymentModuleApp app(server.Settings());
+    PayCenterCall::Test();
+    app.Wait(1);
+    ASSERT_THAT(server.Orders(), SizeIs(1));
+    EXPECT_EQ(server.Orders()[0].amount, "1");
 }
 
 TEST(PayCenterClient, DecryptsTheScriptsItCanAndSkipsTheRest) {
