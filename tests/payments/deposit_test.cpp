@@ -122,6 +122,38 @@ TEST_F(Deposit, TheBackKeyClosesThePageAndAsksForTheOutcome) {
     EXPECT_FALSE(PaymentWebViewCanvas::Instance->Object().GetComponentInChildren<WebViewFrame>(true));
 }
 
+TEST_F(Deposit, TheBackKeyNeverLeadsToAnEarlierPaymentsPage) {
+    replies["/page"] = "<p>Total</p>";
+    ShowPage("A");
+    app.Wait(0.5);
+    ShowPage("B");
+    app.Wait(0.5);
+    app.PressKey(platform::Key::Escape);
+    app.Wait(0.5);
+    EXPECT_THAT(Queries(), ElementsAre(HasSubstr("order_no=B")));
+}
+
+// The reply is masked for the log before it is read, so nothing in it may defeat the masking.
+TEST_F(Deposit, APaidReplyCountsWhateverElseItHolds) {
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 40000) text += piece;
+        return text;
+    };
+    int orders = 0;
+    for (const char* piece : {"1", "1 ", R"(\")", "cvc", "key=", "😀", "{0}", "$1"}) {
+        const std::string order = std::to_string(++orders);
+        replies["/orders/query"] =
+            fmt::format(R"({{"token": "{}", "info": "{}", "status": "1", "error": null,
+                             "data": {{"order_no": {}, "amount": 0.99, "status": "3"}}}})",
+                        orders % 2 == 1 ? "" : repeated(piece), repeated(piece), order);
+        ShowPage(order);
+        PaymentWebViewCanvas::Instance->OnClose(true);
+        Claim(app);
+        EXPECT_EQ(Gained(), 500 * orders) << piece;
+    }
+}
+
 TEST_F(Deposit, TheCardFormSendsWhatWasTypedAndKeepsNoneOfIt) {
     FillInCard(app, kCard, "12/25");
     EXPECT_FALSE(app.HasButton("OnConfirm"));

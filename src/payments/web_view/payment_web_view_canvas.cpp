@@ -134,6 +134,8 @@ void PaymentWebViewCanvas::Show(const NetWork::Commodity& commodity, PaymentWebV
     DebugLog::Log("PaymentWebViewCanvas is shown");
     AutoCreateWebView();
     webView->Browser().Load(payment->paymentWebViewParams.url);
+    // The view may be left from a payment whose reply never came, and the back key must not lead to its pages.
+    webView->Browser().CleanCache();
 }
 
 void PaymentWebViewCanvas::ShowDeveloperPanel() {
@@ -145,10 +147,7 @@ void PaymentWebViewCanvas::ShowDeveloperPanel() {
 }
 
 void PaymentWebViewCanvas::AutoCreateWebView() {
-    if (webView) {  // left from a payment that is still waiting for its reply
-        webView->Browser().Stop();
-        webView->Browser().CleanCache();
-    } else {
+    if (!webView) {
         const auto frame = inputField->Object().ActiveSelf() ? rtf_DevpWebRect : rtf_WebRect;
         webView = Instantiate(webViewTemp, &*frame);
         webView->OnPageStarted.Add(this, &PaymentWebViewCanvas::PageStarted);
