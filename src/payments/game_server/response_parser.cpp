@@ -17,7 +17,7 @@ std::unique_ptr<Response> ReadReply(const std::string& /*api*/, std::string_view
 }
 
 struct State {
-    std::map<std::string, ResponseParser::OnCallBackResp2> parsers{
+    std::map<std::string, CallbackDef::OnCallBackResp2> parsers{
         {"charge/create/", ReadReply<ChargeCreateResponse>},
         {"charge/webview/commit", ReadReply<ChargeWebviewCommitResponse>},
     };
@@ -30,7 +30,7 @@ std::unique_ptr<Response> Unreadable(std::string_view api, std::string_view reas
 
 }  // namespace
 
-std::map<std::string, ResponseParser::OnCallBackResp2>& ResponseParser::responseParsers() {
+std::map<std::string, CallbackDef::OnCallBackResp2>& ResponseParser::responseParsers() {
     return state->parsers;
 }
 

@@ -1,21 +1,18 @@
 // Reads a game-server reply into the class that belongs to its endpoint.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-namespace NetWork {
+#include "payments/module/callback_def.h"
 
-struct Response;
+namespace NetWork {
 
 class ResponseParser {
 public:
-    using OnCallBackResp2 = std::function<std::unique_ptr<Response>(const std::string& api, std::string_view text)>;
-
     // By endpoint. It starts with those that the game sends.
-    static std::map<std::string, OnCallBackResp2>& responseParsers();
+    static std::map<std::string, CallbackDef::OnCallBackResp2>& responseParsers();
 
     // A parser that is missing or throws gives the code SerializeFail.
     static std::unique_ptr<Response> ToObjectEx(const std::string& api, std::string_view text);

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "engine/base/event.h"
+#include "payments/module/callback_def.h"
 #include "platform/http.h"
 
 namespace engine {
@@ -44,7 +44,7 @@ public:
     std::string postContentType;
     int failType = 0;
     std::string failDesc;
-    engine::Action OnFailedOK;
+    CallbackDef::OnCallBackParams0 OnFailedOK;
     bool needToken = true;
     bool isUnique = true;
 

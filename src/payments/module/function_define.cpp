@@ -18,6 +18,7 @@ constexpr int kUserIdLimit = 50000;
 int LoadOrCreateUserId() {
     if (Preferences::GetInt(kUserIdKey) == 0) {
         Preferences::SetInt(kUserIdKey, Crypto::RandomInt(kFirstUserId, kUserIdLimit));
+        Preferences::Save();  // orders are filed under it, so a crash must not change it
     }
     return Preferences::GetInt(kUserIdKey);
 }

@@ -4,13 +4,12 @@
 
 #include <array>
 
+#include "payments/module/callback_def.h"
 #include "payments/module/commodity.h"
 #include "payments/module/instance_component_base.h"
 
 class FunctionDefine final : public InstanceComponentBase<FunctionDefine> {
 public:
-    using OnCallBackParams1_Commodity = engine::Event<const NetWork::Commodity&>;
-
     static constexpr std::array<const char*, 2> permissionStr{"android.permission.READ_PHONE_STATE",
                                                               "android.permission.ACCESS_NETWORK_STATE"};
 
@@ -27,8 +26,8 @@ public:
     std::string cardCallbackUrl;
     bool useDevelopmentHost = false;  // the system browser and the developer panel, in place of the web view
 
-    OnCallBackParams1_Commodity chargeSuccessCallBackParams1;
-    OnCallBackParams1_Commodity chargeFailCallBackParams1;
+    CallbackDef::OnCallBackParams1_Commodity chargeSuccessCallBackParams1;
+    CallbackDef::OnCallBackParams1_Commodity chargeFailCallBackParams1;
     int userId = 0;
 
     // Whether there is a server that payments may be sent to: one on HTTPS or on this machine.

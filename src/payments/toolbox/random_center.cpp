@@ -55,8 +55,8 @@ void RandomIdxs::Reset(int count) {
 }
 
 int RandomIdxs::GetValue() {
-    const int position = Random::Range(0, static_cast<int>(ranIdxs.size()));
-    const int value = ranIdxs.at(position);
-    ranIdxs.erase(ranIdxs.begin() + position);
-    return value;
+    idxTemp = Random::Range(0, static_cast<int>(ranIdxs.size()));
+    valueTemp = ranIdxs.at(idxTemp);
+    ranIdxs.erase(ranIdxs.begin() + idxTemp);
+    return valueTemp;
 }

@@ -21,6 +21,9 @@ public:
 // Draws the indices below a count, each once.
 class RandomIdxs {
 public:
+    int idxTemp = 0;    // where in the pool the last draw was
+    int valueTemp = 0;  // and what it gave
+
     void Reset(int count);
     // Throws std::out_of_range when all have been drawn.
     int GetValue();
