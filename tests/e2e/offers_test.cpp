@@ -125,6 +125,20 @@ TEST(PiggyBank, BuyingItPaysOutWhatItHeldAndALargerOneFollows) {
     ExpectBank(game, "0/3600");
 }
 
+TEST(PiggyBank, OnceBoughtAtTheGameServerItCannotBeBoughtAgainEmpty) {
+    PaymentSandbox server;
+    const TempFolder data;
+    const std::string config = data.Write("config.json", server.Settings(R"({"payment": {"isPayCenter": false}})"));
+    SaveAtLevel(data, 11);
+    data.Write("piggybank.json", R"({"coinsStored": 3000})");
+    PlaytestProcess game(data, {"--config", config});
+    const std::int64_t coins = WaitForHome(game)["coins"].AsInt();
+    for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal", "Pay"}) game.TapButton(button);
+    Claim(game);
+    EXPECT_EQ(Coins(game), coins + 3000);
+    EXPECT_FALSE(game.HasButton("paypal"));
+}
+
 TEST(CoinBundles, SellInTheStore) {
     const TempFolder data;
     SaveAtLevel(data, 11);

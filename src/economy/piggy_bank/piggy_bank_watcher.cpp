@@ -3,6 +3,7 @@
 #include "core/events/game_controller_events.h"
 #include "economy/piggy_bank/ui_piggy_bank_controller.h"
 #include "game/flow/current_level.h"
+#include "payments/deposit/deposit_info_ui.h"
 #include "payments/purchases/iap_manager.h"
 
 namespace Varnholt::Framework {
@@ -17,7 +18,10 @@ void PiggyBankWatcher::OnLevelWin() {
 }
 
 void PiggyBankWatcher::OnPurchaseCompleted(ProductKeyType key) {
-    if (key == ProductKeyType::PiggyBank && !Scenes::FindFirst<UIPiggyBankController>()) PayOut();
+    if (key != ProductKeyType::PiggyBank) return;
+    // The game server's payments leave the checkout open, where a second one would buy an empty bank.
+    if (DepositInfoUI::Instance) DepositInfoUI::Instance->CloseAfterPayment({.id = static_cast<int>(key)});
+    if (!Scenes::FindFirst<UIPiggyBankController>()) PayOut();
 }
 
 bool PiggyBankWatcher::IsOnOffer() const {
