@@ -177,6 +177,15 @@ TEST(DailyPanel, ItemsWithoutASlotAreStillGranted) {
     EXPECT_EQ(Coins(), coins + 111);
 }
 
+TEST(DailyPanel, WithoutTheDateItOffersNothingAndCanBeClosed) {
+    Menu app(4, {}, R"({"dailyRewards": {"useCloudClock": true, "keepOpen": true}})");
+    app.TapButton("Daily");
+    app.WaitForButton("Close");
+    EXPECT_FALSE(app.HasButton("DailyClaim"));
+    app.TapButton("Close");
+    app.WaitForButton("Play");
+}
+
 TEST(CoinBundles, SellForExactlyTheirPriceAndNotForLess) {
     Menu app(4);
     const auto seller = Scenes::FindFirst<DailyBundleGenerater>(true);

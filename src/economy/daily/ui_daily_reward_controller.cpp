@@ -104,7 +104,8 @@ void UIDailyRewardController::OnClaimPrize(int day) {
 }
 
 void UIDailyRewardController::OnInitialize(bool error, const std::string& /*errorMessage*/) {
-    if (error) return;
+    // The player can still open the panel from its tile, and needs a way out.
+    if (error) return m_View->ButtonClose->Object().SetActive(true);
     UpdateUI();
     OnCheckedReward(dailyRewards->keepOpen || readyToClaim);
     CheckTimeDifference();
