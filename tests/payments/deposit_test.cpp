@@ -143,10 +143,9 @@ TEST_F(Deposit, APaidReplyCountsWhateverElseItHolds) {
     int orders = 0;
     for (const char* piece : {"1", "1 ", R"(\")", "cvc", "key=", "😀", "{0}", "$1"}) {
         const std::string order = std::to_string(++orders);
-        replies["/orders/query"] =
-            fmt::format(R"({{"token": "{}", "info": "{}", "status": "1", "error": null,
+        replies["/orders/query"] = fmt::format(R"({{"token": "{}", "info": "{}", "status": "1", "error": null,
                              "data": {{"order_no": {}, "amount": 0.99, "status": "3"}}}})",
-                        orders % 2 == 1 ? "" : repeated(piece), repeated(piece), order);
+                                               orders % 2 == 1 ? "" : repeated(piece), repeated(piece), order);
         ShowPage(order);
         PaymentWebViewCanvas::Instance->OnClose(true);
         Claim(app);
