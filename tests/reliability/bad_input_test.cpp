@@ -91,9 +91,8 @@ TEST_P(BadInput, InThePlayersFilesLeavesAGameThatCanBeWon) {
         }
 
         WatchedGame game({.levels = FirstLevels().Path(), .seed = seed}, Errors::Expected);
-        game.app.Shutdown();
         FillFolder(game.app.data, files);
-        game.app.Launch();
+        game.Restart(0, /*isPowerCut=*/true);  // the preferences are read at launch
         PlayAWhile(game, dice);
         FindALevelAndWinIt(game);
 

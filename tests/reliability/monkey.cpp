@@ -43,7 +43,7 @@ void Monkey::Act() {
         {1, &Monkey::Pinch},        {1, &Monkey::Scroll},         {3, &Monkey::Type},
         {2, &Monkey::PressKey},     {5, &Monkey::Wait},           {1, &Monkey::Stall},
         {3, &Monkey::ChangeFocus},  {1, &Monkey::Resize},         {1.5, &Monkey::JumpClock},
-        {0.7, &Monkey::Restart},
+        {0.7, &Monkey::Restart}, {3, &Monkey::TapManyWrongArrows},
     };
     std::vector<double> weights;
     for (const auto& action : kActions) weights.push_back(action.first);
@@ -95,6 +95,14 @@ void Monkey::ClearManyArrows() {
     for (int taps = dice.Between(3, 30); taps > 0 && state["board"]["arrows"].Size() > 0; --taps) {
         TapFreeArrow();
         state = game.State();
+    }
+}
+
+void Monkey::TapManyWrongArrows() {
+    if (state["board"].IsNull()) return TapButton();
+    for (const Vec2Int& head : BlockedArrows(state)) {
+        TapCell(head);
+        if (dice.Chance(0.15)) break;
     }
 }
 
@@ -178,7 +186,6 @@ void Monkey::JumpClock() {
 }
 
 void Monkey::Restart() {
-    if (!mayRestart) return;
     const double secondsAway = dice.Chance(0.5) ? 0 : AnyJump();
     game.Restart(secondsAway, dice.Chance(0.5));
     isPressing = false;
@@ -202,7 +209,8 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::ButtonPoint() {
     const std::span<const Json> buttons = state["buttons"].Items();
-    if (buttons.empty()) return AnyPoint();
+    // Or it would spend its life in the settings, which are all there is to tap in an early level.
+    if (buttons.empty() || (buttons.size() == 1 && buttons[0]["name"] == "Settings" && dice.Chance(0.8))) return AnyPoint();
     std::vector<double> weights;
     for (const Json& button : buttons) {
         const auto isInName = [&](std::string_view part) { return button["name"].AsText().find(part) != part.npos; };

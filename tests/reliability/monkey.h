@@ -13,7 +13,6 @@ public:
     // Leaves the game in the foreground, at its usual size and with no finger on it.
     void Play(int actions);
 
-    bool mayRestart = true;
     // Buttons whose names hold one of these are tapped more often than the rest.
     std::vector<std::string_view> favourites;
 
@@ -26,6 +25,7 @@ private:
     void TapFreeArrow();
     void TapAnyArrow();
     void ClearManyArrows();
+    void TapManyWrongArrows();
     void TapAnywhere();
     void PressOrRelease();
     void Drag();

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 
+#include "core/events/game_controller_events.h"
 #include "core/save/save_controller.h"
+#include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "platform/files.h"
+#include "shell/transition/scene_transition_manager.h"
 
 namespace test {
 namespace {
@@ -26,7 +29,9 @@ bool IsNegative(const Json& amount) {
 
 }  // namespace
 
-WatchedGame::WatchedGame(TestOptions options, Errors errors) : app(std::move(options)), errors(errors) {}
+WatchedGame::WatchedGame(TestOptions options, Errors errors) : app(std::move(options)), errors(errors) {
+    WatchEvents();
+}
 
 WatchedGame::~WatchedGame() {
     if (engine::Application::Failure()) app.TakeErrors();  // it has given its reason
@@ -62,10 +67,25 @@ void WatchedGame::Restart(double secondsAway, bool isPowerCut) {
         highestLevel = 0;
     }
     app.Restart(secondsAway);
+    WatchEvents();
 }
 
 std::string WatchedGame::TakeComplaints() {
     return std::exchange(complaints, {});
+}
+
+// However the taps fall, one visit to a level has one ending.
+void WatchedGame::WatchEvents() {
+    using Varnholt::GameControllerEvents;
+    engine::Scenes::OnLoaded.Add([this](const std::string&, engine::LoadSceneMode) { eventsOfScene.clear(); });
+    GameControllerEvents::OnLevelWin.AddListener([this] { CountOncePerScene("The level was won"); });
+    GameControllerEvents::OnLevelComplete.AddListener([this](int, int) { CountOncePerScene("The win was paid"); });
+    GameControllerEvents::OnLevelFailed.AddListener([this] { CountOncePerScene("A life was taken"); });
+    Varnholt::SceneTransitionManager::BeforeLoad.Add([this](const std::string&) { CountOncePerScene("It was left"); });
+}
+
+void WatchedGame::CountOncePerScene(std::string event) {
+    if (!eventsOfScene.insert(event).second) ADD_FAILURE() << event << " twice in one scene";
 }
 
 void WatchedGame::CheckLog(const Json& lines) {

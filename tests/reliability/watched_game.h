@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "support/player.h"
 
@@ -29,6 +30,8 @@ public:
     GameApp app;
 
 private:
+    void WatchEvents();
+    void CountOncePerScene(std::string event);
     void CheckLog(const engine::Json& lines);
     void CheckAmounts(const engine::Json& state);
 
@@ -36,6 +39,7 @@ private:
     std::deque<std::string> lastActions;
     std::string complaints;
     int highestLevel = 0;
+    std::set<std::string> eventsOfScene;
 };
 
 // The first levels of the game in a folder of their own, which is quicker to read at each launch than all of them.

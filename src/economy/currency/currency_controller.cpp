@@ -1,5 +1,6 @@
 #include "economy/currency/currency_controller.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/remote_config/remote_config_controller.h"
@@ -26,6 +27,7 @@ void BindSave(Currency& currency, const std::optional<CurrencyRemoteConfigData>&
         const auto* entry = remote ? remote->GetCurrencyOverride(currency.currencyType) : nullptr;
         save->amount = entry ? entry->defaultCount : currency.defaultAmount;
     }
+    save->amount = std::max(save->amount, 0);  // only a spoiled file or configuration holds a debt
     currency.SetSave(save);
 }
 

@@ -97,6 +97,7 @@ void RestoreCounts(LivesSave& save) {
     if (save.MaxLivesCount == LivesSave::kNeverStored) {
         save.MaxLivesCount = state->remoteConfigData ? state->remoteConfigData->maxCount : state->data.maxLivesCount;
     }
+    save.MaxLivesCount = std::max(save.MaxLivesCount, 1);  // with none, no level could ever be played again
     state->maxLivesCount = save.MaxLivesCount;
     if (save.LivesCount == LivesSave::kNeverStored) {
         save.LivesCount = save.MaxLivesCount;
