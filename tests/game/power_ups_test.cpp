@@ -21,6 +21,7 @@
 #include "game/powerups/pu_controller.h"
 #include "game/powerups/pu_reward.h"
 #include "game/powerups/pu_reward_view.h"
+#include "game/waves/wave_animation_utility_3d.h"
 #include "presentation/ui/ui_controller.h"
 #include "support/fixtures.h"
 #include "support/puzzle.h"
@@ -240,6 +241,18 @@ TEST_F(PowerUps, AFreeHintNeedsNoStock) {
     Press(PUType::Hint);
     EXPECT_EQ(PreviewLines(), 1);
     EXPECT_EQ(Stock(PUType::Hint), 0);
+}
+
+TEST_F(PowerUps, AnOfferOpenedJustBeforeTheWinGivesWayToIt) {
+    Start();
+    PUController::ResetPowerUp(PUType::Magnet);
+    ClearArrows(*app, kArrows);
+    bool hasWaveEnded = false;
+    WaveAnimationUtility3D::OnComplete.Add([&hasWaveEnded] { hasWaveEnded = true; });
+    ASSERT_TRUE(app->WaitUntil([&hasWaveEnded] { return hasWaveEnded; }));
+    Press(PUType::Magnet);
+    WaitForPage(*app, "UIComplete");
+    EXPECT_FALSE(ShowsPage(app->WaitForButton("Next"), "PUUIPurchasePanel"));
 }
 
 TEST_F(PowerUps, APurchaseNeedsTheWholePriceAndAVideoNone) {

@@ -34,7 +34,7 @@ WatchedGame::WatchedGame(TestOptions options, Errors errors) : app(std::move(opt
 }
 
 WatchedGame::~WatchedGame() {
-    if (engine::Application::Failure()) app.TakeErrors();  // it has given its reason
+    if (engine::Application::IsRunning() && engine::Application::Failure()) app.TakeErrors();  // it has given its reason
     app.Shutdown();
     CheckLog(engine::ToJsonValue(app.TakeErrors()));
     if (std::uncaught_exceptions() == 0 && !testing::Test::HasFailure()) return;

@@ -11,6 +11,7 @@
 #include "economy/shell_links.h"
 #include "engine/base/log.h"
 #include "game/powerups/bar/pu_ui_controller.h"
+#include "game/powerups/bar/pu_ui_purchase_panel.h"
 #include "game/powerups/pu_behavior.h"
 #include "game/screens/ui_game.h"
 #include "presentation/audio/audio_controller.h"
@@ -138,6 +139,8 @@ void PUController::OnLevelLoaded(int levelIndex) {
 }
 
 void PUController::OnLevelEnded() {
+    // The win comes in real time. Left open beneath its page, the offer would hold game time still for good.
+    if (UIController::Current() && UIController::IsDisplayed<PUUIPurchasePanel>()) UIController::HidePage<PUUIPurchasePanel>();
     UnselectPowerUp();
     for (const Ref<PUBehavior>& behavior : ActivePowerUps()) behavior->OnLevelEnded();
     if (state->bar) state->bar->OnLevelFinished();
