@@ -14,6 +14,7 @@
 #include "game/menu/feature_announcement_popup.h"
 #include "game/screens/quit_popups.h"
 #include "game/screens/ui_complete.h"
+#include "playtest/game_state.h"
 #include "presentation/ui/ui_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "support/fixtures.h"
@@ -148,6 +149,16 @@ TEST(GameFlow, TheExtraRewardDoublesThePay) {
     UIController::GetPage<UIComplete>()->OnExtraRewardButtonClicked();
     app.Wait(5);
     EXPECT_EQ(WaitForLevel(app)["coins"].AsInt(), coins + 40);
+}
+
+TEST(GameFlow, APressThatOutlastsTheLevelMovesNoArrow) {
+    GameApp app(OnFixtureBoard());
+    const Vec2 point = playtest::CellOnScreen(FreeArrows(WaitForLevel(app)).at(0)).value();
+    app.Press(point);
+    GameController::GameOver(true, 0);
+    app.Wait(0.1);
+    app.Release(point);
+    EXPECT_EQ(ArrowsLeft(app.State()), kArrows);
 }
 
 TEST(GameFlow, ACoinReviveNeedsItsPrice) {

@@ -25,6 +25,7 @@ using testing::HasSubstr;
 
 constexpr double kLoadingSeconds = 6;
 constexpr int kActions = 60;
+constexpr double kTwoDays = 48 * 3600;
 
 void Show(std::string_view name, const std::string& bytes) {
     constexpr std::size_t kLongest = 1500;
@@ -52,6 +53,8 @@ FolderContents PlayedFolder() {
     ClearArrows(game, 2);
     for (const char* button : {"Settings", "Sound", "Menu", "ConfirmQuit"}) game.TapButton(button);
     WaitForHome(game);
+    for (const char* button : {"Theme", "Theme:White", "ApplyTheme"}) game.TapButton(button);
+    game.Do("wait 1");
     game.app.Shutdown();
     return ReadFolder(game.app.data);
 }
@@ -92,7 +95,7 @@ TEST_P(BadInput, InThePlayersFilesLeavesAGameThatCanBeWon) {
 
         WatchedGame game({.levels = FirstLevels().Path(), .seed = seed}, Errors::Expected);
         FillFolder(game.app.data, files);
-        game.Restart(0, /*isPowerCut=*/true);  // the preferences are read at launch
+        game.Restart(dice.Chance(0.5) ? 0 : kTwoDays, /*isPowerCut=*/true);  // the preferences are read at launch
         PlayAWhile(game, dice);
         FindALevelAndWinIt(game);
 

@@ -36,7 +36,7 @@ TEST_P(RandomPlay, LeavesAGameThatCanBeWon) {
     constexpr int kStarts[] = {1, 1, 3, 5, 9, 12, 12, 32, 40};
     const std::vector<std::string_view> kTastes[] = {
         {}, {"Play", "Next", "PU:"}, {"Play", "Next", "Revive"}, {"Play", "Replay", "Confirm", "Settings", "Menu"},
-        {"Daily", "Piggy", "Claim", "Boards", "Lives"},
+        {"Daily", "Piggy", "Claim", "Boards", "Lives", "Store", "Bundle"},
     };
     ForEachSeed(GetParam(), Scaled(4), [&](std::uint32_t seed) {
         Dice dice(seed, 0);
@@ -77,7 +77,7 @@ TEST_P(RandomShopping, LeavesAGameThatCanBeWon) {
         WatchedGame game(options, Errors::Expected);
         SaveAtLevel(game.app.data, 12);
         Monkey monkey(game, dice);
-        monkey.favourites = {"Store", "AddCoins", "Buy:", "paypal", "cash_app", "Pay", "Input", "OnConfirm"};
+        monkey.favourites = {"Store", "Piggy", "AddCoins", "Buy:", "paypal", "cash_app", "Pay", "Input", "OnConfirm"};
         for (int round = 0; round < kRounds; ++round) {
             for (int actions = dice.Between(5, kLongestRound); actions > 0; actions -= 10) {
                 server.Expect(Pick(dice, kScenarios));

@@ -101,7 +101,7 @@ void WatchedGame::CheckAmounts(const Json& state) {
     for (const Json::Member& stock : state["powerUps"].Members()) {
         Require(!IsNegative(stock.value), "A power-up's stock is below zero", state);
     }
-    if (state["level"].IsNull()) return;
+    if (state["scene"] != "Game" || errors == Errors::Expected) return;  // a spoiled setting may ask for a fresh start
     Require(state["level"].AsInt() >= highestLevel, "A level that was won has come back", state);
     highestLevel = state["level"].AsInt();
 }

@@ -94,6 +94,11 @@ bool Arrow::IsMouseOver(Vec2 screenPosition) const {
     return BodyCovers(body, coordinateConverter->ScreenToGrid(screenPosition));
 }
 
+// A screen can hide the board between a press and its release.
+bool Arrow::TakesInput() const {
+    return !isExtending && !isIntroPlaying && !hasLeft && Object().ActiveInHierarchy();
+}
+
 void Arrow::MouseDown() {
     if (!TakesInput()) return;
     isValidMove = CanMove();

@@ -66,7 +66,7 @@ public:
 private:
     void OnDestroy() override;
 
-    bool TakesInput() const { return !isExtending && !isIntroPlaying && !hasLeft; }
+    bool TakesInput() const;
     void RefuseTap();
     void ShowMoveFeedback() const;
     void UpdateHeadRotation();
