@@ -64,6 +64,18 @@ TEST(DailyLadder, PaysOnceIn24HoursAndStartsAgainAfterItsBonus) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(DailyLadder, TakesItsOfferBackWhenTheClockIsTurnedBack) {
+    const TempFolder data;
+    SaveAtLevel(data, 4);
+    PlaytestProcess game(data, {"--now", "2026-03-07T12:00:00Z"});
+    game.WaitForButton("DailyClaim");
+    game.Do("focus off");
+    SkipClock(game, -2 * kDay);
+    game.Do("focus on");
+    game.WaitForButton("Close");
+    EXPECT_FALSE(game.HasButton("DailyClaim"));
+}
+
 TEST(PiggyBank, FillsWheneverItIsOnOffer) {
     const TempFolder data;
     const std::vector<std::string> arguments{"--levels", FixturePath("levels")};

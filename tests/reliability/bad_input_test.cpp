@@ -112,7 +112,8 @@ TEST_P(BadInput, InALevelIsRefusedByNameOrCanBePlayed) {
     ForEachSeed(GetParam(), Scaled(20), [](std::uint32_t seed) {
         Dice dice(seed, 3);
         const TempFolder levels;
-        const std::string text = Mutate(*FirstLevels().Read(fmt::format("level_{:03}.json", dice.Between(1, 36))), dice);
+        const std::string text =
+            Mutate(*FirstLevels().Read(fmt::format("level_{:03}.json", dice.Between(1, 36))), dice);
         Show("level", text);
         levels.Write("a_spoiled.json", text);
         levels.Write("b_sound.json", *FirstLevels().Read("level_002.json"));
@@ -133,7 +134,8 @@ TEST_P(BadInput, InALevelIsRefusedByNameOrCanBePlayed) {
 // Settings and remote configuration
 
 TEST_P(BadInput, InTheSettingsEndsTheGameWithTheReasonOrIsPlayedWith) {
-    const std::vector<std::string> paths = platform::ListFiles(platform::ProgramFolder() + "/../assets/settings", ".json");
+    const std::vector<std::string> paths =
+        platform::ListFiles(platform::ProgramFolder() + "/../assets/settings", ".json");
     ForEachSeed(GetParam(), Scaled(30), [&paths](std::uint32_t seed) {
         Dice dice(seed, 4);
         const std::filesystem::path path = Pick(dice, paths);

@@ -37,13 +37,26 @@ void Monkey::Play(int actions) {
 
 void Monkey::Act() {
     static constexpr std::pair<double, void (Monkey::*)()> kActions[] = {
-        {30, &Monkey::TapButton},   {6, &Monkey::TapButtonTwice}, {4, &Monkey::TapTwoButtonsAtOnce},
-        {8, &Monkey::TapFreeArrow}, {12, &Monkey::TapAnyArrow},   {3, &Monkey::ClearManyArrows},
-        {6, &Monkey::TapAnywhere},  {3, &Monkey::PressOrRelease}, {4, &Monkey::Drag},
-        {1, &Monkey::Pinch},        {1, &Monkey::Scroll},         {3, &Monkey::Type},
-        {2, &Monkey::PressKey},     {5, &Monkey::Wait},           {1, &Monkey::Stall},
-        {3, &Monkey::ChangeFocus},  {1, &Monkey::Resize},         {1.5, &Monkey::JumpClock},
-        {0.7, &Monkey::Restart}, {3, &Monkey::TapManyWrongArrows},
+        {30, &Monkey::TapButton},
+        {6, &Monkey::TapButtonTwice},
+        {4, &Monkey::TapTwoButtonsAtOnce},
+        {8, &Monkey::TapFreeArrow},
+        {12, &Monkey::TapAnyArrow},
+        {3, &Monkey::ClearManyArrows},
+        {6, &Monkey::TapAnywhere},
+        {3, &Monkey::PressOrRelease},
+        {4, &Monkey::Drag},
+        {1, &Monkey::Pinch},
+        {1, &Monkey::Scroll},
+        {3, &Monkey::Type},
+        {2, &Monkey::PressKey},
+        {5, &Monkey::Wait},
+        {1, &Monkey::Stall},
+        {3, &Monkey::ChangeFocus},
+        {1, &Monkey::Resize},
+        {1.5, &Monkey::JumpClock},
+        {0.7, &Monkey::Restart},
+        {3, &Monkey::TapManyWrongArrows},
     };
     std::vector<double> weights;
     for (const auto& action : kActions) weights.push_back(action.first);
@@ -133,7 +146,8 @@ void Monkey::Drag() {
 
 void Monkey::Pinch() {
     game.Note("pinch");
-    for (const EventType type : {EventType::TouchDown, EventType::TouchMove, EventType::TouchMove, EventType::TouchUp}) {
+    for (const EventType type :
+         {EventType::TouchDown, EventType::TouchMove, EventType::TouchMove, EventType::TouchUp}) {
         for (const int finger : {0, 1}) Post(type, AnyPoint(), finger);
         game.app.Step();
     }
@@ -146,8 +160,8 @@ void Monkey::Scroll() {
 
 void Monkey::Type() {
     const std::string texts[] = {
-        "4242424242424242", "12/30", "123",  "Ann",           "ann@mail.com", "0",   " ", "/", "<color=red><b>",
-        "{0} %s",           "ÄßΩ∞",  "😀é", "\xff\xc3(\x80", "٣٤",           "-1", std::string(300, '9'),
+        "4242424242424242", "12/30",  "123",  "Ann", "ann@mail.com",  "0",  " ",  "/",
+        "<color=red><b>",   "{0} %s", "ÄßΩ∞", "😀é",  "\xff\xc3(\x80", "٣٤", "-1", std::string(300, '9'),
     };
     game.Send("type " + Pick(dice, texts));  // refused when no field has the focus
 }
@@ -210,7 +224,8 @@ Vec2 Monkey::AnyPoint() {
 Vec2 Monkey::ButtonPoint() {
     const std::span<const Json> buttons = state["buttons"].Items();
     // Or it would spend its life in the settings, which are all there is to tap in an early level.
-    if (buttons.empty() || (buttons.size() == 1 && buttons[0]["name"] == "Settings" && dice.Chance(0.8))) return AnyPoint();
+    if (buttons.empty() || (buttons.size() == 1 && buttons[0]["name"] == "Settings" && dice.Chance(0.8)))
+        return AnyPoint();
     std::vector<double> weights;
     for (const Json& button : buttons) {
         const auto isInName = [&](std::string_view part) { return button["name"].AsText().find(part) != part.npos; };

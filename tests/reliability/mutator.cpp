@@ -10,14 +10,32 @@ namespace {
 using engine::Json;
 
 constexpr std::string_view kNumbers[] = {
-    "0",   "-1",   "1",     "2",          "7",           "100",        "-1000",
-    "0.5", "1e-30", "1e30", "-1e30",      "1e308",       "99999",      "2147483646",
-    "2147483647", "2147483647", "-2147483648", "4294967296", "9223372036854775807", "-9223372036854775808",
-    "3155378975999999999", "18446744073709551615",
+    "0",
+    "-1",
+    "1",
+    "2",
+    "7",
+    "100",
+    "-1000",
+    "0.5",
+    "1e-30",
+    "1e30",
+    "-1e30",
+    "1e308",
+    "99999",
+    "2147483646",
+    "2147483647",
+    "2147483647",
+    "-2147483648",
+    "4294967296",
+    "9223372036854775807",
+    "-9223372036854775808",
+    "3155378975999999999",
+    "18446744073709551615",
 };
 constexpr std::string_view kTexts[] = {
-    "",   " ",  "x",     "-1",    "2147483647", "9223372036854775807",  "-9223372036854775808", "NaN",
-    "{}", "{0", "<b><",  "../..", "é😀",        "0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z", "file:///etc/passwd",
+    "",   " ",  "x",    "-1",    "2147483647", "9223372036854775807",  "-9223372036854775808", "NaN",
+    "{}", "{0", "<b><", "../..", "é😀",         "0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z", "file:///etc/passwd",
 };
 constexpr std::string_view kOthers[] = {"null", "true", "false", "[]", "{}", "[null]", "[[]]", "\"x\"", "-1"};
 
@@ -55,7 +73,8 @@ Json WithOneSpoiled(const Json& value, int& toSkip, Dice& dice) {
     if (value.Size() == 0) return value;
     Json copy;
     for (const Json& item : value.Items()) copy.Append(WithOneSpoiled(item, toSkip, dice));
-    for (const Json::Member& member : value.Members()) copy.Set(member.name, WithOneSpoiled(member.value, toSkip, dice));
+    for (const Json::Member& member : value.Members())
+        copy.Set(member.name, WithOneSpoiled(member.value, toSkip, dice));
     return copy;
 }
 

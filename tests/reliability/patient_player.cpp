@@ -13,7 +13,8 @@ constexpr int kMostSteps = 400;  // other than clearing an arrow
 constexpr double kLongestWait = 1e10;
 
 // Most wanted first.
-constexpr std::string_view kWaysOn[] = {"Claim", "DailyClaim", "ConfirmReplay", "Retry", "Close", "Next", "Play", "Home"};
+constexpr std::string_view kWaysOn[] = {"Claim", "DailyClaim", "ConfirmReplay", "Retry",
+                                        "Close", "Next",       "Play",          "Home"};
 
 bool CanReach(const Json& state, std::string_view button) {
     return std::ranges::any_of(state["buttons"].Items(), [button](const Json& each) { return each["name"] == button; });

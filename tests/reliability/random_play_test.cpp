@@ -35,7 +35,10 @@ TEST_P(RandomPlay, LeavesAGameThatCanBeWon) {
     // A new player, the power-ups' arrival, a level with several boards, and the last level there is.
     constexpr int kStarts[] = {1, 1, 3, 5, 9, 12, 12, 32, 40};
     const std::vector<std::string_view> kTastes[] = {
-        {}, {"Play", "Next", "PU:"}, {"Play", "Next", "Revive"}, {"Play", "Replay", "Confirm", "Settings", "Menu"},
+        {},
+        {"Play", "Next", "PU:"},
+        {"Play", "Next", "Revive"},
+        {"Play", "Replay", "Confirm", "Settings", "Menu"},
         {"Daily", "Piggy", "Claim", "Boards", "Lives", "Store", "Bundle"},
     };
     ForEachSeed(GetParam(), Scaled(4), [&](std::uint32_t seed) {
@@ -66,7 +69,8 @@ TEST_P(RandomShopping, LeavesAGameThatCanBeWon) {
         PaymentSandbox server;
         TestOptions options = OptionsFor(seed, Pick(dice, kConditions), dice);
         engine::Json settings = engine::Json::Parse(server.Settings(options.settings));
-        settings.Merge(engine::Json::Parse(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", GetParam() % 2 == 0)));
+        settings.Merge(
+            engine::Json::Parse(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", GetParam() % 2 == 0)));
         options.settings = settings.ToString();
         int purchases = 0;
         options.onLaunch = [&purchases] {
@@ -86,7 +90,8 @@ TEST_P(RandomShopping, LeavesAGameThatCanBeWon) {
             }
             game.app.Http().holdAnswers = false;
             FindALevelAndWinIt(game);
-            ASSERT_LE(purchases, std::ranges::count(server.Orders(), sandbox::OrderState::Paid, &sandbox::Order::state));
+            ASSERT_LE(purchases,
+                      std::ranges::count(server.Orders(), sandbox::OrderState::Paid, &sandbox::Order::state));
             game.Restart(0, false);
         }
     });

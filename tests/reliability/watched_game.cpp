@@ -18,6 +18,7 @@ using engine::Json;
 
 constexpr std::size_t kActionsKept = 60;
 constexpr std::size_t kFirstLevelCount = 40;
+constexpr const char* kBundleTooDear = "Not have enoght coin";  // the one error line that ordinary play can cause
 
 void Require(bool holds, std::string_view what, const Json& state) {
     if (!holds) throw std::runtime_error(fmt::format("{}; the state is {}", what, state.ToString()));
@@ -34,7 +35,8 @@ WatchedGame::WatchedGame(TestOptions options, Errors errors) : app(std::move(opt
 }
 
 WatchedGame::~WatchedGame() {
-    if (engine::Application::IsRunning() && engine::Application::Failure()) app.TakeErrors();  // it has given its reason
+    if (engine::Application::IsRunning() && engine::Application::Failure())
+        app.TakeErrors();  // it has given its reason
     app.Shutdown();
     CheckLog(engine::ToJsonValue(app.TakeErrors()));
     if (std::uncaught_exceptions() == 0 && !testing::Test::HasFailure()) return;
@@ -90,6 +92,7 @@ void WatchedGame::CountOncePerScene(std::string event) {
 
 void WatchedGame::CheckLog(const Json& lines) {
     for (const Json& line : lines.Items()) {
+        if (line == kBundleTooDear) continue;
         complaints += line.AsText() + "\n";
         if (errors == Errors::Forbidden || line.AsText().starts_with("Exception")) ADD_FAILURE() << line.AsText();
     }
@@ -109,7 +112,8 @@ void WatchedGame::CheckAmounts(const Json& state) {
 const TempFolder& FirstLevels() {
     static const TempFolder folder;
     if (!platform::ListFiles(folder.Path(), ".json").empty()) return folder;
-    const std::vector<std::string> paths = platform::ListFiles(platform::ProgramFolder() + "/../assets/levels", ".json");
+    const std::vector<std::string> paths =
+        platform::ListFiles(platform::ProgramFolder() + "/../assets/levels", ".json");
     for (const std::string& path : std::span(paths).first(kFirstLevelCount)) {
         folder.Write(path.substr(path.rfind('/') + 1), platform::ReadFile(path).value());
     }

@@ -75,6 +75,7 @@ void UIDailyRewardController::UpdateProgressBar() {
 }
 
 void UIDailyRewardController::CheckTimeDifference() {
+    if (readyToClaim && dailyRewards->availableReward == 0) UpdateUI();  // the clock has been turned back
     if (readyToClaim) return;
     const TimeSpan wait = dailyRewards->GetTimeDifference();
     if (wait <= TimeSpan::Zero()) return UpdateUI();

@@ -140,7 +140,8 @@ void PUController::OnLevelLoaded(int levelIndex) {
 
 void PUController::OnLevelEnded() {
     // The win comes in real time. Left open beneath its page, the offer would hold game time still for good.
-    if (UIController::Current() && UIController::IsDisplayed<PUUIPurchasePanel>()) UIController::HidePage<PUUIPurchasePanel>();
+    if (UIController::Current() && UIController::IsDisplayed<PUUIPurchasePanel>())
+        UIController::HidePage<PUUIPurchasePanel>();
     UnselectPowerUp();
     for (const Ref<PUBehavior>& behavior : ActivePowerUps()) behavior->OnLevelEnded();
     if (state->bar) state->bar->OnLevelFinished();
