@@ -3,11 +3,15 @@
 
 #include "economy/shell_links.h"
 #include "engine/base/time.h"
+#include "engine/scene/template.h"
 #include "engine/ui/layout/layout_group.h"
+#include "presentation/tween/tween.h"
 #include "presentation/ui/ui_controller.h"
+#include "shell/store/store_element.h"
 #include "shell/store/ui_store.h"
 #include "support/puzzle.h"
 #include "support/shopping.h"
+#include "support/test_app.h"
 
 namespace {
 
@@ -48,6 +52,28 @@ TEST(StorePage, WorksAboveAPausedLevel) {
     app.TapButton("Close");
     EXPECT_FALSE(UIController::IsDisplayed<UIStore>());
     EXPECT_EQ(app.State()["scene"], "Game");
+}
+
+TEST(StorePage, AGroupRowCompletesWithItsLastChildOrAtOnceWhenEmpty) {
+    TestApp app;
+    SceneObject::Create("Tweens").AddComponent<Tween>()->Init(8, 0, 0);
+    for (const int children : {0, 2}) {
+        Ref<GroupStoreElement> row;
+        {
+            const BuildScope scope;
+            SceneObject& object = SceneObject::Create("Row");
+            for (int i = 0; i < children; ++i) object.AddChild("Item");
+            row = object.AddComponent<GroupStoreElement>();
+        }
+        row->Init();
+        int completions = 0;
+        row->OnComplete([&] { ++completions; });
+        row->PlayAnimation(1);
+        EXPECT_EQ(completions, children == 0 ? 1 : 0) << children;
+        app.Wait(0.5);
+        EXPECT_EQ(completions, 1) << children;
+        for (SceneObject* child : row->Object().Children()) EXPECT_EQ(child->LocalScale(), Vec3(1));
+    }
 }
 
 }  // namespace

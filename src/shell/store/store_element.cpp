@@ -33,7 +33,10 @@ void GroupStoreElement::Init() {
 
 void GroupStoreElement::PlayAnimation(int elementIndex) {
     for (size_t i = 0; i < groupElements.size(); ++i) tweenCases[i] = PopIn(*groupElements[i], elementIndex);
-    if (completeCallback && !tweenCases.empty()) tweenCases.back()->OnComplete(completeCallback);
+    if (!completeCallback) return;
+    // A row without children has nothing to wait for; whoever waits on it must not wait for ever.
+    if (tweenCases.empty()) return completeCallback();
+    tweenCases.back()->OnComplete(completeCallback);
 }
 
 void GroupStoreElement::KillTweenCases() {

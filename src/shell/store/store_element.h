@@ -37,7 +37,7 @@ private:
     SimpleCallback completeCallback;
 };
 
-// A row whose children pop in side by side. Without children it has nothing to play, and never completes.
+// A row whose children pop in side by side, completing with the last. Without children it completes at once.
 class GroupStoreElement final : public Component, public IStoreElement {
 public:
     bool IsActive() const override { return Object().ActiveSelf(); }
