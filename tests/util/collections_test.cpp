@@ -78,6 +78,7 @@ TEST(Lists, Membership) {
     EXPECT_THAT(lists::Push(list, list), ElementsAre(7, 7));
     EXPECT_EQ(lists::Find(list, 8), 0);
     EXPECT_EQ(lists::IndexOf(Texts{u"Saw", u"Axe"}, Tool::Axe), 1);
+    EXPECT_EQ(arrays::IndexOf(std::vector<Tool>{Tool::Saw, Tool::Axe}, Tool::Axe), 1);
     using Named = std::pair<Text, int>;
     EXPECT_EQ(lists::Find(std::vector<Named>{{u"a", 1}, {u"b", 2}}, &Named::first, u"b").second, 2);
 }

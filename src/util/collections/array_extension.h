@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/extensions/collection_extensions.h"
+#include "core/reflection/type_kinds.h"
 #include "core/utils/unicode.h"
 #include "engine/serial/describe.h"
 #include "util/collections/new_element.h"
@@ -12,15 +13,20 @@ namespace Varnholt::Framework::ArrayExtension {
 
 using CoreExtensions::Find;
 
-// The position of the value, or -1. An enumeration value is looked for among texts by its name.
+// The position of the value, or -1.
 template <class Array, class Value>
 int IndexOf(const Array& current, const Value& value) {
-    if constexpr (std::is_enum_v<Value> && std::same_as<ElementOf<Array>, std::u16string>) {
-        return CoreExtensions::IndexOf(current, ToUtf16(EnumName(value)));
-    } else if constexpr (std::is_enum_v<Value> && std::same_as<ElementOf<Array>, std::string>) {
-        return CoreExtensions::IndexOf(current, EnumName(value));
+    return CoreExtensions::IndexOf(current, value);
+}
+
+// Among texts, an enumeration value is looked for by its name.
+template <class Array, class Enum>
+requires std::is_enum_v<Enum> && TypeKinds::AnyText<ElementOf<Array>>
+int IndexOf(const Array& current, const Enum& enumerable) {
+    if constexpr (std::same_as<ElementOf<Array>, std::u16string>) {
+        return CoreExtensions::IndexOf(current, ToUtf16(EnumName(enumerable)));
     } else {
-        return CoreExtensions::IndexOf(current, value);
+        return CoreExtensions::IndexOf(current, EnumName(enumerable));
     }
 }
 

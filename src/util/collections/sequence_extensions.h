@@ -185,7 +185,8 @@ void For(const auto& current, auto executor) {
 }
 
 auto SelectFor(const auto& current, auto executor) {
-    std::vector<std::remove_cvref_t<decltype(executor(0))>> results;
+    using ReturnType = std::remove_cvref_t<decltype(executor(0))>;
+    std::vector<ReturnType> results;
     For(current, [&](int i) { results.push_back(executor(i)); });
     return results;
 }
