@@ -76,6 +76,44 @@ TEST(DailyLadder, TakesItsOfferBackWhenTheClockIsTurnedBack) {
     EXPECT_FALSE(game.HasButton("DailyClaim"));
 }
 
+// Each place the ladder can keep its record in, across three launches of the program.
+class DailyLadderStore : public testing::TestWithParam<std::string> {};
+
+TEST_P(DailyLadderStore, KeepsTheClaimUntilTheNextDay) {
+    const TempFolder data;
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    const std::string config =
+        data.Write("config.json", fmt::format(R"({{"MiniGameSetting": {{"SaveType": "{}"}}}})", GetParam()));
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data, {"--config", config});
+        game.WaitForButton("DailyClaim");
+        coins = Coins(game);
+        game.TapButton("DailyClaim");
+        Claim(game);
+        EXPECT_EQ(Coins(game), coins + 50);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    {
+        PlaytestProcess game(data, {"--config", config, "--now", "2026-03-06T10:00:00Z"});
+        EXPECT_EQ(WaitForHome(game)["coins"], coins + 50);
+        game.TapButton("Daily");
+        game.WaitForButton("Close");
+        EXPECT_TRUE(game.HasText("Come back in 01:59:")) << game.State()["texts"].ToString();
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    PlaytestProcess game(data, {"--config", config, "--now", "2026-03-06T12:30:00Z"});
+    const engine::Json before = game.WaitForButton("DailyClaim");
+    game.TapButton("DailyClaim");
+    Claim(game);
+    EXPECT_EQ(game.State()["powerUps"]["Hint"], before["powerUps"]["Hint"].AsInt() + 2);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DailyLadderStore, testing::Values("JsonBase", "PreferenceStore", "FrameworkSave"),
+                         [](const auto& kind) { return kind.param; });
+
 TEST(PiggyBank, FillsWheneverItIsOnOffer) {
     const TempFolder data;
     const std::vector<std::string> arguments{"--levels", FixturePath("levels")};
