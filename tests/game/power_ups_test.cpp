@@ -16,7 +16,9 @@
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
 #include "game/powerups/bar/pu_ui_purchase_panel.h"
+#include "game/powerups/behaviors/one_shot_animation.h"
 #include "game/powerups/behaviors/pu_freeze_visuals_behavior.h"
+#include "game/powerups/behaviors/pu_magnet_behavior.h"
 #include "game/powerups/pu_behavior.h"
 #include "game/powerups/pu_controller.h"
 #include "game/powerups/pu_reward.h"
@@ -24,6 +26,7 @@
 #include "game/waves/wave_animation_utility_3d.h"
 #include "presentation/ui/ui_controller.h"
 #include "support/fixtures.h"
+#include "support/heard.h"
 #include "support/puzzle.h"
 
 namespace Varnholt {
@@ -94,6 +97,40 @@ TEST_F(PowerUps, ALockedButtonIsDeadUntilItsLevelIsAnnouncedAndReached) {
     TapIntoLevel(*app, "Next");
     Press(PUType::Hammer);
     EXPECT_TRUE(PUController::SelectedPU());
+}
+
+TEST_F(PowerUps, EachIsHeardAndSeenAsItActs) {
+    Start("Star_and_Time");
+    const auto isShown = [](const auto& component) { return component && component->Object().ActiveInHierarchy(); };
+    const struct {
+        PUType type;
+        std::vector<std::string> sounds;
+        std::function<bool()> showsItself;
+    } uses[] = {
+        {PUType::FreezeTimer, {"power_up", "freeze"}, [] { return IsFrosty(); }},
+        {PUType::Hammer,
+         {"whoosh", "hammer", "arrow_break"},
+         [&] { return isShown(Scenes::FindFirst<HammerAnimationBehavior>(true)); }},
+        {PUType::Magnet,
+         {"power_up", "magnet"},
+         [&] { return isShown(Scenes::FindFirst<MagnetVisualsBehavior>(true)); }},
+        {PUType::Hint, {"hint"}, [] { return PreviewLines() == 1; }},
+        {PUType::PreviewLine, {"preview_line"}, [] { return PreviewLines() == ArrowsLeft(); }},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(EnumName(use.type));
+        std::vector<int> before;
+        for (const std::string& sound : use.sounds) before.push_back(Speaker().TimesPlayed(sound));
+        Press(use.type);
+        if (use.type == PUType::Hammer) TapCell(kBlockedHead);
+        app->Wait(0.1);
+        EXPECT_TRUE(use.showsItself());
+        app->Wait(2);
+        for (size_t i = 0; i < use.sounds.size(); ++i) {
+            EXPECT_GT(Speaker().TimesPlayed(use.sounds[i]), before[i]) << use.sounds[i];
+        }
+    }
+    EXPECT_EQ(ArrowsLeft(), 1);
 }
 
 TEST_F(PowerUps, EveryWayOutOfASelectionIsFree) {
