@@ -178,5 +178,21 @@ TEST(NetworkClock, AsksAgainAtTheWholeMinute) {
     EXPECT_EQ(app.Http().sent.size(), 2u);
 }
 
+TEST(NetworkClock, WithoutAServiceTakesTheDevicesTimeAtTheWholeMinute) {
+    for (const bool isOffline : {false, true}) {
+        test::TestApp app;
+        const auto clock = SceneObject::Create("Clock").AddComponent<UtcTimeService>();
+        clock->serviceUrl = isOffline ? test::kClosedUrl : "";
+        clock->IsOffline = isOffline;
+        app.Step();
+        app.SkipClock(3650.3);
+        app.Wait(9);
+        EXPECT_NEAR((DateTime::UtcNow() - clock->CurrentUtc).TotalSeconds(), 3650, 2);
+        app.Wait(3);
+        EXPECT_NEAR((DateTime::UtcNow() - clock->CurrentUtc).TotalSeconds(), 0, 2);
+        EXPECT_TRUE(app.Http().sent.empty());
+    }
+}
+
 }  // namespace
 }  // namespace Varnholt

@@ -64,7 +64,13 @@ Routine UtcTimeService::RunClock() {
         co_await Seconds(1);
         CurrentUtc = CurrentUtc.AddSeconds(1);
         const DateTime deviceTime = DateTime::UtcNow();
-        if (deviceTime.Second() == 0 && deviceTime.Minute() % SyncIntervalMinutes == 0) co_await FetchAndSetUtc();
+        if (deviceTime.Second() != 0 || deviceTime.Minute() % SyncIntervalMinutes != 0) continue;
+        // Without a service the device answers at once: a routine and its task would only cost allocations.
+        if (IsOffline || serviceUrl.empty()) {
+            CurrentUtc = deviceTime;
+        } else {
+            co_await FetchAndSetUtc();
+        }
     }
 }
 
