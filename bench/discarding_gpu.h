@@ -1,9 +1,18 @@
-// A GPU that draws nothing, so that a benchmark's frames build their draw lists and cost no more.
+// A GPU that draws nothing, so that a benchmark's frames build their draw lists and cost no more. It counts what
+// reaches it: a frame equal to the last one never does.
 #pragma once
+
+#include <cstddef>
 
 #include "platform/gpu.h"
 
 struct DiscardingGpu : platform::Gpu {
-    void Draw(const platform::DrawList&) override {}
+    void Draw(const platform::DrawList& list) override {
+        ++frames;
+        drawCalls = list.calls.size();
+    }
     platform::Picture ReadPixels() override { return {}; }
+
+    std::size_t frames = 0;
+    std::size_t drawCalls = 0;  // of the last frame drawn
 };
