@@ -12,16 +12,6 @@ using namespace test;
 constexpr int kShippedLevels = 300;
 constexpr int kStretch = 20;
 
-// Past whatever is announced over the completion page.
-Json GoToNextLevel(Player& player) {
-    player.Do("wait 2");
-    while (player.HasButton("Close")) {
-        player.TapButton("Close");
-        player.Do("wait 2");
-    }
-    return TapIntoLevel(player, "Next");
-}
-
 class AllLevels : public testing::TestWithParam<int> {};
 
 // With the clock running, so that each level's time is shown to be enough at three taps a second.

@@ -23,6 +23,7 @@ public:
     std::optional<std::string> ReadLine();
     std::string StandardError() const;
 
+    pid_t Id() const { return id; }
     void Signal(int signal) const;
     // The exit code, or 128 and the signal that ended it.
     int Wait();

@@ -137,6 +137,15 @@ void SolveBoard(Player& player) {
     WaitForPage(player, "UIComplete");
 }
 
+Json GoToNextLevel(Player& player) {
+    player.Do("wait 2");
+    while (player.HasButton("Close")) {
+        player.TapButton("Close");
+        player.Do("wait 2");
+    }
+    return TapIntoLevel(player, "Next");
+}
+
 bool ShowsPage(const Json& state, std::string_view page) {
     return !state["pages"].IsNull() &&
            std::ranges::any_of(state["pages"].Items(), [page](const Json& name) { return name == page; });

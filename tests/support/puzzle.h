@@ -35,6 +35,8 @@ void ClearArrows(Player& player, int count);
 void TapWrongArrows(Player& player, int count);
 // Clears every arrow and waits for the completion page.
 void SolveBoard(Player& player);
+// From the completion page, past whatever is announced over it, into the next level. Returns its state.
+engine::Json GoToNextLevel(Player& player);
 
 bool ShowsPage(const engine::Json& state, std::string_view page);
 engine::Json WaitForPage(Player& player, std::string_view page, double limitSeconds = 20);
