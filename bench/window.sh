@@ -1,0 +1,110 @@
+#!/bin/bash
+# The real game in a window on a virtual X display, drawn by software OpenGL. Prints:
+#   - the delay from launch to the first frame presented, over five launches on new data folders;
+#   - the CPU used by a still window (a new player's first level, and the largest board) and by a hidden one;
+#   - the game's peak and resident memory, next to those of a bare window with the same kind of GL context.
+# Usage: bench/window.sh [BUILD-FOLDER]   (build by default, with the targets mirefell, bare_window and
+# first_frame_probe built). It needs Xvfb and xdotool (Debian's xvfb and xdotool), which only this script uses.
+# MEASURE_SECONDS (20) is how long CPU use is counted, SETTLE_SECONDS (10) how long a window is left first. With
+# SCREENSHOT_FOLDER set, the still windows are saved there as PNG files (with ImageMagick's import), to see what was
+# measured.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+measure=${MEASURE_SECONDS:-20}
+settle=${SETTLE_SECONDS:-10}
+ticks=$(getconf CLK_TCK)
+scratch=$(mktemp -d)
+pids=()
+
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool; do
+    command -v $tool >/dev/null || { echo "window.sh needs $tool: apt-get install xvfb xdotool" >&2; exit 2; }
+done
+
+# A display of its own, whichever number is free.
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+status_mb() { awk -v field="$2:" '$1 == field {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# The share of one core that the process uses over MEASURE_SECONDS.
+cpu_percent() {
+    local before after
+    before=$(cpu_ticks "$1")
+    sleep "$measure"
+    after=$(cpu_ticks "$1")
+    awk -v used=$((after - before)) -v ticks="$ticks" -v seconds="$measure" \
+        'BEGIN {printf "%.1f%%", 100 * used / ticks / seconds}'
+}
+
+screenshot() {
+    [[ -n ${SCREENSHOT_FOLDER-} ]] && import -window root "$SCREENSHOT_FOLDER/$1.png" || true
+}
+
+start() {  # PROGRAM ARGUMENT...: starts it in the background; its id is in $started
+    "$build/bin/$1" "${@:2}" 2>>"$scratch/$1.log" &
+    started=$!
+    pids+=("$started")
+}
+
+stop() {
+    kill "$1"
+    wait "$1" 2>/dev/null || true
+}
+
+echo "== First frame after launch (new data folder each time)"
+for launch in 1 2 3 4 5; do
+    data=$scratch/first-$launch
+    mark=$scratch/first-$launch.seconds
+    MIREFELL_LAUNCHED_NS=$(date +%s%N) MIREFELL_FIRST_FRAME_FILE=$mark \
+        LD_PRELOAD=$PWD/$build/lib/libfirst_frame_probe.so start mirefell --data-dir "$data"
+    for _ in $(seq 200); do [[ -s $mark ]] && break; sleep 0.05; done
+    echo "launch $launch: $(cat "$mark" 2>/dev/null || echo 'no frame within 10') s"
+    stop "$started"
+done
+
+echo "== CPU of a still window, over $measure s after $settle s"
+largest=$scratch/largest
+mkdir -p "$largest"
+cp assets/levels/level_270.json "$largest/"
+start mirefell --data-dir "$scratch/largest-data" --levels "$largest"
+sleep "$settle"
+echo "largest board (level 270's): $(cpu_percent "$started")"
+screenshot still-largest
+stop "$started"
+
+start mirefell --data-dir "$scratch/game-data"
+game=$started
+sleep "$settle"
+echo "new player's first level: $(cpu_percent "$game")"
+screenshot still-first
+
+echo "== CPU of the hidden window (unmapped, as a window manager does when it minimises), over $measure s"
+window=$(xdotool search --sync --pid "$game" | tail -1)
+xdotool windowunmap "$window"
+sleep 2
+echo "hidden: $(cpu_percent "$game")"
+xdotool windowmap "$window"
+sleep 2
+echo "shown again: $(cpu_percent "$game")"
+
+echo "== Memory (MB): peak (VmHWM) and resident (VmRSS)"
+echo "game: peak $(status_mb "$game" VmHWM), resident $(status_mb "$game" VmRSS)"
+stop "$game"
+start bare_window
+sleep "$settle"
+echo "bare window: peak $(status_mb "$started" VmHWM), resident $(status_mb "$started" VmRSS), CPU $(cpu_percent "$started")"
+stop "$started"
