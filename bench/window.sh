@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real game in a window on a virtual X display, drawn by software OpenGL. Prints:
-#   - the delay from launch to the first frame presented, over five launches on new data folders;
+#   - the delay from launch to the first frame presented, over five launches on new data folders, one on a used folder,
+#     and three of the bare window;
 #   - the CPU used by a still window (a new player's first level, and the largest board) and by a hidden one;
 #   - the game's peak and resident memory, next to those of a bare window with the same kind of GL context.
 # Usage: bench/window.sh [BUILD-FOLDER]   (build by default, with the targets mirefell, bare_window and
@@ -35,7 +36,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 status_mb() { awk -v field="$2:" '$1 == field {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
@@ -51,7 +53,7 @@ cpu_percent() {
 }
 
 screenshot() {
-    [[ -n ${SCREENSHOT_FOLDER-} ]] && import -window root "$SCREENSHOT_FOLDER/$1.png" || true
+    if [[ -n ${SCREENSHOT_FOLDER-} ]]; then import -window root "$SCREENSHOT_FOLDER/$1.png" || true; fi
 }
 
 start() {  # PROGRAM ARGUMENT...: starts it in the background; its id is in $started
@@ -65,16 +67,22 @@ stop() {
     wait "$1" 2>/dev/null || true
 }
 
-echo "== First frame after launch (new data folder each time)"
-for launch in 1 2 3 4 5; do
-    data=$scratch/first-$launch
-    mark=$scratch/first-$launch.seconds
+# PROGRAM ARGUMENT...: seconds from launch to its first frame presented.
+first_frame() {
+    local mark=$scratch/first-frame-$RANDOM
     MIREFELL_LAUNCHED_NS=$(date +%s%N) MIREFELL_FIRST_FRAME_FILE=$mark \
-        LD_PRELOAD=$PWD/$build/lib/libfirst_frame_probe.so start mirefell --data-dir "$data"
+        LD_PRELOAD=$PWD/$build/lib/libfirst_frame_probe.so start "$@"
     for _ in $(seq 200); do [[ -s $mark ]] && break; sleep 0.05; done
-    echo "launch $launch: $(cat "$mark" 2>/dev/null || echo 'no frame within 10') s"
+    echo "$(cat "$mark" 2>/dev/null || echo 'no frame within 10') s"
     stop "$started"
+}
+
+echo "== First frame after launch"
+for launch in 1 2 3 4 5; do
+    echo "game, new data folder, launch $launch: $(first_frame mirefell --data-dir "$scratch/first-$launch")"
 done
+echo "game, the last folder again: $(first_frame mirefell --data-dir "$scratch/first-5")"
+for launch in 1 2 3; do echo "bare window, launch $launch: $(first_frame bare_window)"; done
 
 echo "== CPU of a still window, over $measure s after $settle s"
 largest=$scratch/largest
