@@ -38,6 +38,7 @@ void StillGameFrame(benchmark::State& state) {
     state.counters["files written"] = FilesChangedSince(app.data.Path(), start);
     state.counters["frames drawn"] = static_cast<double>(drawn.frames - framesBefore);
     state.counters["draw calls"] = static_cast<double>(drawn.drawCalls);
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
 }
 BENCHMARK(StillGameFrame)->Arg(264)->Arg(270)->Arg(294)->Arg(299)->Unit(benchmark::kMicrosecond);
 
