@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
+#include "engine/ui/mask.h"
 #include "support/test_app.h"
 
 namespace engine {
@@ -297,6 +298,23 @@ TEST_F(RenderTest, ParticlesBurstFlyAndSwitchTheirObjectOff) {
     EXPECT_EQ(At(100, 160), kRed);
     app.Wait(0.6);
     EXPECT_FALSE(sparks->Object().ActiveSelf());
+}
+
+// Canvas particles are painted apart from the tree, and still keep to the frame that holds them.
+TEST_F(RenderTest, CanvasParticlesStayInsideTheMaskAboveThem) {
+    SceneObject& frame = SceneObject::Create("Frame");
+    frame.SetSize({200, 100});
+    frame.SetPosition({100, 50, 0});
+    frame.AddComponent<RectMask>();
+    const auto sparks = frame.AddChild("Sparks").AddComponent<ParticleSystem>(ParticleSettings{
+        .bursts = {{0, 1}}, .direction = {90}, .speed = {100}, .size = {20}, .colors = {Color::Red}, .onCanvas = true});
+    sparks->Play();
+    app.Wait(0.2);
+    Shoot();
+    EXPECT_GT(RedArea(), 300) << "inside the frame it shows whole";
+    app.Wait(0.6);
+    Shoot();
+    EXPECT_EQ(RedArea(), 0) << "past the frame's edge it is cut away";
 }
 
 TEST_F(RenderTest, ALoopingChildKeepsItsParentAliveUntilItIsStopped) {

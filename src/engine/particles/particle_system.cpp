@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/base/time.h"
 #include "engine/render/painter.h"
+#include "engine/ui/mask.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,15 @@ bool HasLiveSystem(const SceneObject& object) {
     const auto children = object.Children();
     return std::any_of(children.begin(), children.end(),
                        [](const SceneObject* child) { return HasLiveSystem(*child); });
+}
+
+// The upright screen box of the nearest mask above a canvas system, whose particles are painted apart from the tree
+// and would otherwise fly out of the frame that holds them. A shaped mask clips to its box.
+std::optional<Rect> MaskAbove(const SceneObject& object) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<Mask>() || above->GetComponent<RectMask>()) return above->WorldRect();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,6 +87,13 @@ void ParticleSystem::Paint(Painter& painter, const Affine& worldToScreen) {
             painter.DrawBox(rect, {.color = color, .radius = settings.roundness * std::min(size.x, size.y) / 2});
         }
     }
+}
+
+void ParticleSystem::PaintLayer(Painter& painter) {
+    const std::optional<Rect> clip = MaskAbove(Object());
+    if (clip) painter.PushClip(*clip);
+    Paint(painter, {});
+    if (clip) painter.PopClip();
 }
 
 void ParticleSystem::OnEnable() {

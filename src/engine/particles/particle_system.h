@@ -98,7 +98,7 @@ private:
 
     void OnLateUpdate() override;
     int LayerOrder() const override { return SortingOrder(); }
-    void PaintLayer(Painter& painter) override { Paint(painter, {}); }
+    void PaintLayer(Painter& painter) override;
 
     void StartEmitting();
     void Move(float seconds);
