@@ -42,6 +42,7 @@ TEST(LevelFile, AMalformedFileIsRefusedByNameAndTheOthersLoad) {
         {R"({"width": 5, "height": 5, "arrowPaths": [{"body": [[4,2],[5,2]]}]})", "(5, 2)"},
         {R"({"width": 5, "height": 5, "arrowPaths": [{"body": [[0,-1],[0,0]]}]})", "(0, -1)"},
         {R"({"width": 5, "height": 5, "arrowPaths": [{}, {"body": [[1,1],[1,1]]}]})", "[1] has no direction"},
+        {R"({"width": 5, "height": 5, "arrowPaths": [{"body": [[0,0],[1,1],[1,3]]}]})", "(1, 1) to (1, 3)"},
     };
     const test::TempFolder folder;
     test::TestApp app({.levels = folder.Path()});

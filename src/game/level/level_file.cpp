@@ -1,6 +1,9 @@
 // Reading and checking level files.
 #include "game/level/level_file.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/app/assets.h"
 #include "engine/base/log.h"
 #include "engine/serial/json.h"
@@ -21,6 +24,14 @@ void CheckPath(const LevelData& level, std::size_t index) {
     if (path.IsArrow() && path.body[0] == path.body[1]) {
         throw std::runtime_error(
             fmt::format("arrowPaths[{}] has no direction: its first two cells are the same", index));
+    }
+    // The movement rule sees only the cells, so a gap in a body would let other arrows pass through it.
+    for (std::size_t step = 1; step < path.body.size(); ++step) {
+        const GridCell from = path.body[step - 1];
+        const GridCell to = path.body[step];
+        if (std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) <= 1) continue;
+        throw std::runtime_error(fmt::format("arrowPaths[{}] steps from ({}, {}) to ({}, {}), which is not next to it",
+                                             index, from.x, from.y, to.x, to.y));
     }
 }
 
