@@ -3,20 +3,17 @@
 // around the load is not counted. Each iteration is a new launch on a new data folder.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <string>
+#include <utility>
 
 #include "discarding_gpu.h"
 #include "engine/scene/scenes.h"
+#include "stopwatch.h"
 #include "support/puzzle.h"
 
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 double TimedFrame(test::GameApp& app) {
     const Clock::time_point start = Clock::now();
@@ -106,26 +103,21 @@ void SceneChange(benchmark::State& state, Change change) {
     }
     state.counters["longest frame after, ms"] = longestNext * 1e3;
 }
-BENCHMARK_CAPTURE(SceneChange, new_player_init_to_game, Change::NewPlayerToGame)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneChange, returning_player_init_to_menu, Change::ReturningPlayerToMenu)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneChange, menu_to_game, Change::MenuToGame)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneChange, game_to_menu, Change::GameToMenu)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneChange, game_to_next_level, Change::GameToNextLevel)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+// Ten new launches for each change.
+const bool sceneChangesRegistered = [] {
+    const std::pair<const char*, Change> changes[] = {{"new_player_init_to_game", Change::NewPlayerToGame},
+                                                      {"returning_player_init_to_menu", Change::ReturningPlayerToMenu},
+                                                      {"menu_to_game", Change::MenuToGame},
+                                                      {"game_to_menu", Change::GameToMenu},
+                                                      {"game_to_next_level", Change::GameToNextLevel}};
+    for (const auto& [name, change] : changes) {
+        benchmark::RegisterBenchmark((std::string("SceneChange/") + name).c_str(), SceneChange, change)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // From the application's construction to the end of the first frame that reaches the GPU, with the platform's own
 // start (window, GL context) left out: the window script measures that with the real program.

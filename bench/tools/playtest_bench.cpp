@@ -3,21 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 
 #include "process_usage.h"
+#include "stopwatch.h"
 #include "support/puzzle.h"
 
 namespace {
 
 using engine::Json;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kShippedLevels = 300;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Adds up the simulated time of the commands that it passes on: waits, and the two frames of a tap.
 class TimedPlayer final : public test::Player {
