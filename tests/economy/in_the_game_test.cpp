@@ -1,10 +1,14 @@
 // The economy among the real menu's panels and the real game's pages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "economy/claim/reward_base_handle.h"
 #include "economy/counters/currency_ui_panel_simple.h"
 #include "economy/currency/currency_reward_view.h"
+#include "economy/daily/ui_daily_reward_controller.h"
 #include "economy/lives/lives_system.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "platform/headless/scripted_services.h"
@@ -80,6 +84,59 @@ TEST_F(InTheMenu, PlayWithoutALifeOffersARefill) {
     const Json state = app.WaitForScene("Game");
     EXPECT_EQ(state["lives"], 5);
     EXPECT_EQ(state["coins"], 50);
+}
+
+// The icons of the flights under way: each flight gathers its own under one object.
+std::vector<const SceneObject*> FlyingIcons() {
+    std::vector<const SceneObject*> icons;
+    std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        for (const SceneObject* child : object.Children()) {
+            if (child->Name() == "Fake Target") {
+                icons.insert(icons.end(), child->Children().begin(), child->Children().end());
+            } else {
+                visit(*child);
+            }
+        }
+    };
+    for (const SceneObject* root : Scenes::Roots()) visit(*root);
+    return icons;
+}
+
+// The coins of a level's end fly into the menu, where the daily panel would open by itself over them: it waits until
+// they have landed, and none of them leaves the screen or flies under a panel's dimmer.
+TEST(LevelEndFlights, HoldBackThePanelThatOpensByItselfAndStayOnTheScreen) {
+    test::GameApp app;
+    test::StartAtLevel(app, 12);
+    std::filesystem::remove(app.data.PathOf(test::kDailyRecordFile));  // the daily reward is due once the menu is reached
+    test::SolveBoard(app);
+    test::TapIntoLevel(app, "Next");
+    app.TapButton("Settings");
+    app.TapButton("Menu");
+    ASSERT_TRUE(app.WaitUntil([] { return Scenes::ActiveName() == "Menu"; }));
+
+    int framesInFlight = 0;
+    bool hasLanded = false;
+    const Rect screen{{0, 0}, Screen::Size()};
+    for (int frame = 0; frame < 60 * 8 && !hasLanded; ++frame) {
+        app.Step();
+        const std::vector<const SceneObject*> icons = FlyingIcons();
+        for (const SceneObject* icon : icons) {
+            const Vec2 at(icon->Position().x, icon->Position().y);
+            EXPECT_TRUE(screen.Contains(at)) << "frame " << frame << " at " << at.x << ", " << at.y;
+        }
+        const Ref<UIPanelManager> panels = UIPanelManager::Instance();
+        const bool flying = !icons.empty();
+        if (flying) {
+            ++framesInFlight;
+            EXPECT_FALSE(panels && panels->IsPanelOpened()) << "frame " << frame;
+        }
+        hasLanded = framesInFlight > 0 && !flying && !UIPanelManager::IsRewardFlowAnimation();
+    }
+    EXPECT_TRUE(hasLanded);
+    EXPECT_TRUE(app.WaitUntil([] {
+        const Ref<UIPanelManager> panels = UIPanelManager::Instance();
+        return panels && panels->IsPanelOpened() && panels->CurrentPanel() == Panel::REWARDED_SCREEN;
+    }));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_query.h"
+#include "shell/panels/ui_panel_manager.h"
 #include "shell/transition/scene_transition_manager.h"
 
 namespace Varnholt {
@@ -136,11 +137,13 @@ TEST(RewardFlow, TheLevelEndQueueFliesOnceTheSceneHasLoaded) {
 
     app.BuildScreen();
     EXPECT_FALSE(IsFlying());
+    EXPECT_TRUE(UIPanelManager::IsRewardFlowAnimation()) << "panels wait from the scene's start";
     SceneTransitionManager::AfterLoad("");
     EXPECT_TRUE(IsFlying());
     app.Wait(4);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(RewardFlowQueue::HasRewards());
+    EXPECT_FALSE(UIPanelManager::IsRewardFlowAnimation());
 }
 
 TEST(RewardFlow, ASingleClaimedRowFliesWhereThereIsAController) {

@@ -120,9 +120,10 @@ TEST_F(Panels, RewardsHoldPanelsBack) {
     manager->IsWaitRewardFlow = true;
     ShellLinks::SetRewardFlowPlaying(true);
     manager->Show(CART_SCREEN, true);
+    manager->Show(Theme, true);
     EXPECT_THAT(Visible(), ElementsAre());
     ShellLinks::SetRewardFlowPlaying(false);
-    EXPECT_THAT(Visible(), ElementsAre(CART_SCREEN));
+    EXPECT_THAT(Visible(), ElementsAre(CART_SCREEN)) << "still one at a time once the rewards have landed";
 
     manager->Show(Theme, true);
     const Action endCollection = ShellLinks::BeginRewardCollection();
@@ -137,6 +138,13 @@ TEST_F(Panels, RewardsHoldPanelsBack) {
     EXPECT_THAT(Visible(), ElementsAre()) << "a closed panel does not come back after a claim";
     manager->Show(CART_SCREEN, false);
     EXPECT_THAT(Visible(), ElementsAre(Theme));
+
+    manager->Show(Theme, false);
+    ShellLinks::SetRewardFlowPlaying(true);
+    manager->Show(CART_SCREEN, true);
+    manager->Show(CART_SCREEN, false);
+    ShellLinks::SetRewardFlowPlaying(false);
+    EXPECT_THAT(Visible(), ElementsAre()) << "a panel hidden while it waits does not open afterwards";
 }
 
 TEST_F(Panels, TheCartAndTheHomeToggleLeaveTheManagerFree) {

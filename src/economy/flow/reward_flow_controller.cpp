@@ -1,6 +1,7 @@
 #include "economy/flow/reward_flow_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/flow/currency_flow.h"
 #include "economy/shell_links.h"
@@ -35,8 +36,12 @@ RewardTransform* RewardFlowController::GetPreparedTransform(FlowReward reward) {
     return &*found;
 }
 
-void RewardFlowController::OnStart() {
+// On creation rather than at the start: a panel may ask to open as its scene starts, and must already wait then.
+void RewardFlowController::OnCreate() {
     if (!RewardFlowQueue::HasRewards()) return;
+    // The flights start only once the scene is uncovered.
+    BeginPlayback();
+    isQueueWaiting = true;
     SceneTransitionManager::AfterLoad.Add(this, &RewardFlowController::PlayAnim);
     SceneLoader::AfterLoad.Add(this, &RewardFlowController::PlayAnim);
 }
@@ -47,7 +52,7 @@ void RewardFlowController::OnDestroy() {
 }
 
 Routine RewardFlowController::PlayQueue() {
-    BeginPlayback();
+    if (!std::exchange(isQueueWaiting, false)) BeginPlayback();
     co_await PlayRewards(RewardFlowQueue::GetRewards());
     OnFlowAnimationComplete();
     EndPlayback();

@@ -27,7 +27,7 @@ public:
     RewardTransform* GetPreparedTransform(FlowReward reward);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     Routine PlayQueue();
@@ -38,6 +38,7 @@ private:
     void EndPlayback();
 
     int runningPlaybacks = 0;
+    bool isQueueWaiting = false;  // for the scene to be uncovered, and already counted as playing
 };
 
 }  // namespace Varnholt::Framework

@@ -29,7 +29,9 @@ void BuildPanelHost(SceneObject& canvas, const std::function<void(SceneObject&)>
     SceneObject& panels = Layer(canvas, "Panels", kSortingOrder);
     build(panels);
     // Last, so that the controllers have woken when it starts them.
-    panels.AddComponent<UIPanelManager>();
+    // No panel opens over rewards on their way to a counter: its dimmer would hide them, and the home screen that it
+    // slides away would carry their targets off the screen.
+    panels.AddComponent<UIPanelManager>()->IsWaitRewardFlow = true;
 }
 
 PanelFrame BuildPanelFrame(SceneObject& panels, Panel type, std::string_view title, Vec2 cardSize) {

@@ -126,7 +126,8 @@ void UIPanelManager::Enqueue(Ref<UIPanelComponent> panel) {
 
 void UIPanelManager::TryOpenNext() {
     std::erase_if(panelQueue, [](const QueuedPanel& queued) { return !queued.panel; });
-    if (isPanelOpened || panelQueue.empty()) return;
+    // A panel that waits for the flights is as good as open: two of them would open together once they land.
+    if (isPanelOpened || waitingPanel || panelQueue.empty()) return;
     const QueuedPanel next = panelQueue.front();
     panelQueue.erase(panelQueue.begin());
     StartRoutine(OpenInternal(next));
@@ -134,7 +135,12 @@ void UIPanelManager::TryOpenNext() {
 
 Routine UIPanelManager::OpenInternal(QueuedPanel next) {
     if (!next.panel) co_return;
-    while (IsWaitRewardFlow && IsRewardFlowAnimation()) co_await NextFrame();
+    if (IsWaitRewardFlow && IsRewardFlowAnimation()) {
+        waitingPanel = next.panel;
+        while (IsRewardFlowAnimation() && waitingPanel == next.panel) co_await NextFrame();
+        if (waitingPanel != next.panel) co_return;  // hidden while it waited
+        waitingPanel = nullptr;
+    }
 
     GameControllerEvents::OnScreenOpen.Dispatch(true);
     next.panel->Show();
@@ -147,6 +153,10 @@ Routine UIPanelManager::OpenInternal(QueuedPanel next) {
 void UIPanelManager::CloseInternal(Ref<UIPanelComponent> panel) {
     GameControllerEvents::OnScreenOpen.Dispatch(false);
     panel->Hide();
+    if (panel == waitingPanel) {
+        waitingPanel = nullptr;
+        return TryOpenNext();
+    }
     if (panel == m_LastActivePanel) return ReleaseOpenPanel();
 
     const auto queued = std::ranges::find(panelQueue, panel, &QueuedPanel::panel);

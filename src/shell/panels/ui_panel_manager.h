@@ -71,6 +71,7 @@ private:
     void HandlePanelClosed(UIPanelComponent& panel);
 
     bool isPanelOpened = false;
+    Ref<UIPanelComponent> waitingPanel;  // taken from the queue, and held back until the rewards have landed
     std::vector<QueuedPanel> panelQueue;
     std::vector<Ref<UIPanelComponent>> m_PanelsList;
     Ref<UIPanelComponent> m_LastActiveScreen;
