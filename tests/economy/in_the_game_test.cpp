@@ -7,11 +7,15 @@
 #include "economy/counters/currency_ui_panel_simple.h"
 #include "economy/currency/currency_reward_view.h"
 #include "economy/daily/ui_daily_reward_controller.h"
+#include "economy/lives/lives_indicator.h"
 #include "economy/lives/lives_system.h"
 #include "engine/base/screen.h"
+#include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "platform/headless/scripted_services.h"
+#include "presentation/ui/ui_controller.h"
 #include "shell/panels/ui_panel_component.h"
 #include "shell/panels/ui_panel_manager.h"
 #include "support/puzzle.h"
@@ -84,6 +88,34 @@ TEST_F(InTheMenu, PlayWithoutALifeOffersARefill) {
     const Json state = app.WaitForScene("Game");
     EXPECT_EQ(state["lives"], 5);
     EXPECT_EQ(state["coins"], 50);
+}
+
+// The HUD's lives follow the service, and the panel behind their plus stops the level's time while it is open.
+TEST(InTheGame, TheHudShowsTheLivesAndTheirPanelPausesTheLevel) {
+    test::GameApp app;
+    test::StartAtLevel(app, 12);
+    EXPECT_TRUE(app.HasText("FULL!"));
+    EXPECT_FALSE(app.HasButton("AddLives"));
+
+    LivesSystem::TakeLife(2);
+    app.Do("wait 0.5");
+    EXPECT_EQ(Scenes::FindFirst<LivesIndicator>()->livesCountText->Text(), "3");
+    EXPECT_TRUE(app.HasText("19:59"));
+    app.TapButton("AddLives");
+    app.WaitForButton("RefillLives");
+    app.Do("wait 0.5");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(UIController::Current()->IsPausePopupOpened());
+
+    app.TapButton("Close");
+    app.Do("wait 0.5");
+    EXPECT_EQ(Time::Scale(), 1);
+    app.TapButton("AddLives");
+    app.TapButton("RefillLives");
+    app.Do("wait 0.5");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(app.HasText("FULL!"));
+    EXPECT_FALSE(app.HasButton("AddLives"));
 }
 
 // The icons of the flights under way: each flight gathers its own under one object.

@@ -47,9 +47,16 @@ void LivesIndicator::OnCreate() {
 }
 
 void LivesIndicator::OnStart() {
-    addButonEnabled = UIAddLivesPanel::Exists();
-    if (addButonEnabled) addButton->onClick.Add(this, &OnAddButtonClicked);
+    EnableAddButton();
     OnStatusChanged(LivesSystem::Status());
+}
+
+// The game scene sets its pages up only once its level has loaded, after the indicator has started; the countdown
+// then publishes often enough for the button to follow within a moment.
+void LivesIndicator::EnableAddButton() {
+    if (addButonEnabled || !UIAddLivesPanel::Exists()) return;
+    addButonEnabled = true;
+    addButton->onClick.Add(this, &OnAddButtonClicked);
 }
 
 void LivesIndicator::OnEnable() {
@@ -62,6 +69,7 @@ void LivesIndicator::OnDisable() {
 }
 
 void LivesIndicator::OnStatusChanged(const LivesStatus& status) {
+    EnableAddButton();
     infinityImage->Object().SetActive(status.InfiniteMode());
     livesCountText->Object().SetActive(!status.InfiniteMode());
     livesCountText->SetText(std::to_string(status.LivesCount()));

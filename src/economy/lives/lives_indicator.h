@@ -1,4 +1,4 @@
-// The top bar's lives: their number and the time to the next, or what is left of unlimited lives.
+// The lives on the menu's top bar and in a level: their number and the time to the next, or what is left of unlimited lives.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -38,6 +38,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStatusChanged(const LivesStatus& status);
+    void EnableAddButton();
     void FadeTo(float alpha);
 
     Ref<CanvasGroup> canvasGroup;

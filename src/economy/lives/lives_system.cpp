@@ -85,7 +85,7 @@ Routine CountDownInfiniteMode() {
     while (InfiniteTimeLeft() > TimeSpan::Zero()) {
         state->status.SetInfiniteModeTime(InfiniteTimeLeft());
         Publish();
-        co_await Seconds(kCheckInterval);
+        co_await RealSeconds(kCheckInterval);  // the game HUD shows it under pause popups too
     }
     state->infiniteRoutine = {};
     state->status.SetInfiniteModeState(false);

@@ -1,4 +1,4 @@
-// The page that shows when the next life comes, and sells a refill for coins.
+// The page that shows when the next life comes, and sells a refill for coins. It pauses the game while it is open.
 #pragma once
 
 #include "economy/currency/currency_amount.h"
@@ -20,7 +20,7 @@ namespace Varnholt::Framework {
 
 class LivesStatus;
 
-class UIAddLivesPanel final : public UIPage, public IPopupWindow {
+class UIAddLivesPanel final : public UIPage, public IPopupWindow, public IPausePopup {
 public:
     Ref<SceneObject> panel;
     Vec2 hidePos{0};  // the panel's anchored position off the screen

@@ -45,8 +45,10 @@ Ref<LivesIndicator> BuildLivesIndicator(SceneObject& parent, const Place& place)
     const CounterParts parts = Counter(parent, "Lives", "heart", place);
     const auto indicator = parts.pill->Object().AddComponent<LivesIndicator>();
     SceneObject& heart = parts.icon->Object();
-    indicator->livesCountText = Text(heart, {}, Center({0, 4}, {60, 60}), kBodySize);
-    indicator->infinityImage = Picture(heart, "icons/infinity", Center({0, 4}, {60, 60}));
+    const float height = place.size.y;  // the heart grows with the pill, and what it holds with the heart
+    const Place inHeart = Center({0, height * 0.045f}, Vec2(height * 0.68f));
+    indicator->livesCountText = Text(heart, {}, inHeart, height * 0.52f);
+    indicator->infinityImage = Picture(heart, "icons/infinity", inHeart);
     indicator->durationText = parts.label;
     indicator->addButton = AddPlus(indicator->Object(), "AddLives");
 

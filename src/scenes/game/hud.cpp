@@ -1,4 +1,4 @@
-// The top bar, and below it the stars, the moves or the countdown.
+// The top bar, and below it the lives and the stars, the moves or the countdown.
 #include "scenes/game/hud.h"
 
 #include "game/flow/game_controller.h"
@@ -65,6 +65,7 @@ HudParts BuildHud(SceneObject& canvas) {
     SceneObject& safeArea = Node(page->Object(), "Safe Area");
     page->safeAreaRectTransform = safeArea;
     page->coinsPanel = BuildCoinCounter(safeArea);
+    BuildLivesIndicator(safeArea, kGameLivesIndicatorPlace);
     page->levelPanel = BuildLevelPanel(safeArea);
     const ButtonParts settings =
         RoundButton(safeArea, "Settings", "icons/menu", TopRight({-108, kTopBarY}, {108, 108}));
