@@ -28,6 +28,7 @@
 #include "payments/purchases/iap_manager.h"
 #include "presentation/pool/pool.h"
 #include "presentation/pool/pool_manager.h"
+#include "presentation/ui/ui_controller.h"
 #include "shell/animation/home_ui_animator.h"
 #include "shell/settings/settings_level_buttons.h"
 #include "support/fixtures.h"
@@ -220,6 +221,21 @@ TEST(Menu, SlidingButtonsNodePoolsAndTheCameraFit) {
     EXPECT_NEAR(fit->Object().Position().y, 10, 1e-3);
 }
 
+// Frame by frame until the page can be left: its Continue button shows only once the rest has arrived.
+void ExpectTheButtonToArriveLast(GameApp& app) {
+    ASSERT_TRUE(app.WaitUntil([] { return UIController::IsDisplayed<FeatureAnnouncementPopup>(); }));
+    const auto page = UIController::GetPage<FeatureAnnouncementPopup>();
+    const auto hasArrived = [](const SceneObject& object) { return object.LocalScale().x >= 0.99f; };
+    while (!app.HasButton("Close")) {
+        app.Step();
+        if (page->closeButton2->Object().LocalScale().x <= 0) continue;
+        ASSERT_TRUE(hasArrived(page->titleText->Object()));
+        ASSERT_TRUE(hasArrived(page->previewImage->Object()));
+        ASSERT_EQ(page->descriptionText->GetColor().a, 1);
+    }
+    EXPECT_TRUE(hasArrived(page->closeButton2->Object()));
+}
+
 TEST(Announcements, EachGetsAPageOnceAndThenTheWinScreenShows) {
     GameApp app({.levels = FixturePath("levels")});
     StartAtLevel(app, 1);
@@ -229,6 +245,8 @@ TEST(Announcements, EachGetsAPageOnceAndThenTheWinScreenShows) {
     SolveBoard(app);
 
     for (const char* text : {"First thing", "Second thing"}) {
+        SCOPED_TRACE(text);
+        ExpectTheButtonToArriveLast(app);
         app.WaitForButton("Close");
         EXPECT_TRUE(app.HasText(text));
         EXPECT_FALSE(app.HasButton("Next"));

@@ -16,12 +16,16 @@ namespace {
 
 constexpr float kShrinkSeconds = 0.25f;
 constexpr float kHideSeconds = 0.4f;
+// The content has arrived by then, and only then the button grows in and the page can be left.
+constexpr float kContentSeconds = 1.3f;
+constexpr float kButtonGrowSeconds = 0.25f;
 
 Static<std::vector<FeatureAnnouncementPopupData>> newFeatures;
 
-void Grow(SceneObject& object, float duration, float delay) {
+TweenCasePtr Grow(SceneObject& object, float duration, float delay) {
     object.SetLocalScale(0);
-    TransformTweenCases::DOScale(object, 1.f, TweenTiming::Unscaled(duration, delay))->SetEasing(Ease::Type::BackOut);
+    return TransformTweenCases::DOScale(object, 1.f, TweenTiming::Unscaled(duration, delay))
+        ->SetEasing(Ease::Type::BackOut);
 }
 
 void Shrink(SceneObject& object, float delay) {
@@ -62,6 +66,7 @@ void FeatureAnnouncementPopup::PlayShowAnimation() {
 }
 
 void FeatureAnnouncementPopup::PlayHideAnimation() {
+    Shrink(closeButton2->Object(), 0);
     Shrink(titleText->Object(), 0);
     Shrink(previewImage->Object(), 0.1f);
     Shrink(*shinesHolderTransform, 0);
@@ -81,9 +86,9 @@ void FeatureAnnouncementPopup::PreparePage(int index) {
     Grow(previewImage->Object(), 0.25f, 0.65f);
     Grow(*shinesHolderTransform, 0.5f, 0.8f);
     descriptionText->SetAlpha(0);
-    GraphicTweenCases::DOFade(*descriptionText, 1, TweenTiming::Unscaled(0.5f, 0.8f))
-        ->SetEasing(Ease::Type::SineIn)
-        ->OnComplete(this, [this] { SetClosable(true); });
+    GraphicTweenCases::DOFade(*descriptionText, 1, TweenTiming::Unscaled(kContentSeconds - 0.8f, 0.8f))
+        ->SetEasing(Ease::Type::SineIn);
+    Grow(closeButton2->Object(), kButtonGrowSeconds, kContentSeconds)->OnComplete(this, [this] { SetClosable(true); });
 }
 
 void FeatureAnnouncementPopup::ClosePanel() {
