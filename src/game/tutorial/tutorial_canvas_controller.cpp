@@ -33,6 +33,11 @@ void TutorialCanvasController::Init() {
     activeTransformCases.clear();
 }
 
+bool TutorialCanvasController::IsReady() {
+    const Ref<TutorialCanvasController> self = *instance;
+    return self && self->fadeCanvasGroup && self->pointerAnimator;
+}
+
 void TutorialCanvasController::ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage) {
     TutorialCanvasController& self = **instance;
     self.activeTransformCases.emplace_back(element).SetNewParent(self.Object(), createDummy);

@@ -38,6 +38,8 @@ public:
     Ref<Animator> pointerAnimator;     // the hand
 
     void Init();
+    // Whether there is an overlay to show, which a tutorial that ends with its scene must ask.
+    static bool IsReady();
 
     // The dummy keeps the element's place in its old parent.
     static void ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage);
