@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/save_controller.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +14,7 @@
 #include "game/tutorial/first_level_tutorial.h"
 #include "game/tutorial/tutorial_canvas_controller.h"
 #include "support/fixtures.h"
+#include "playtest/game_state.h"
 #include "support/puzzle.h"
 
 namespace Varnholt {
@@ -63,6 +65,12 @@ protected:
     static bool IsDark() {
         return Scenes::FindFirst<TutorialCanvasController>()->fadeCanvasGroup->Object().ActiveInHierarchy();
     }
+    static bool IsDarkAt(Vec2 screenPoint) {
+        for (const Ref<SceneObject>& part : Scenes::FindFirst<TutorialCanvasController>()->darkParts) {
+            if (part->ActiveInHierarchy() && RectContainsScreenPoint(*part, screenPoint)) return true;
+        }
+        return false;
+    }
     static size_t ArrowsLeft() { return GridManager::Instance()->GetAllArrows().size(); }
 
     std::optional<GameApp> app;
@@ -74,7 +82,9 @@ TEST_F(Lessons, TheFirstLevelPointsAtAFreeArrowUntilOneLeaves) {
     EXPECT_EQ(shown["id"], "FirstLevel");
     EXPECT_EQ(shown["text"], kTapLine);
     EXPECT_TRUE(IsDark());
-    EXPECT_THAT(FreeArrows(app->State()), testing::Contains(engine::Vec2Int(5, 4)));
+    const Vec2 hand(shown["x"].AsInt(), engine::Screen::Size().y - shown["y"].AsInt());
+    EXPECT_FALSE(IsDarkAt(hand)) << "the arrow is in the light";
+    EXPECT_TRUE(IsDarkAt(*playtest::CellOnScreen(kBlockedHead)));
 
     const size_t arrows = ArrowsLeft();
     TapHand();

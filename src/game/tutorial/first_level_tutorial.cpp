@@ -1,6 +1,8 @@
 // The lesson of the first tap and of the first blocked one.
 #include "game/tutorial/first_level_tutorial.h"
 
+#include <algorithm>
+
 #include "core/events/game_controller_events.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -17,11 +19,30 @@ namespace Varnholt {
 namespace {
 
 constexpr float kRepointDistance = 2;  // pixels that the target may move before the hand follows
+constexpr float kLightMargin = 0.5f;   // cells around the arrow
 
-std::optional<Vec2> HeadOnScreen(const Arrow& arrow) {
+std::optional<Vec2> CellOnScreen(GridCell cell) {
     const Ref<GridManager> board = GridManager::Instance();
     if (!board || !board->mainCamera) return std::nullopt;
-    return Vec2(board->mainCamera->WorldToScreenPoint(board->GetCoordinateConverter()->GridToWorld(arrow.Body().front())));
+    return Vec2(board->mainCamera->WorldToScreenPoint(board->GetCoordinateConverter()->GridToWorld(cell)));
+}
+
+std::optional<Vec2> HeadOnScreen(const Arrow& arrow) {
+    return CellOnScreen(arrow.Body().front());
+}
+
+// The arrow with a margin around it, in screen pixels.
+Rect LightOn(const Arrow& arrow, Vec2 head) {
+    const std::optional<Vec2> next = CellOnScreen(arrow.Body().front() + GridCell(1, 0));
+    const float margin = next ? Distance(*next, head) * kLightMargin : 0;
+    Vec2 low = head;
+    Vec2 high = head;
+    for (const GridCell& cell : arrow.Body()) {
+        const Vec2 point = CellOnScreen(cell).value_or(head);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::FromCorners(low - Vec2(margin), high + Vec2(margin));
 }
 
 // Of the arrows that are free to go, the one whose head is highest, so that the hand hangs over the board.
@@ -133,6 +154,7 @@ void FirstLevelTutorial::PointAtTarget() {
     const std::optional<Vec2> head = HeadOnScreen(*target);
     if (!head || Distance(*head, pointedAt) < kRepointDistance) return;
     pointedAt = *head;
+    TutorialCanvasController::Spotlight(LightOn(*target, *head));
     PointAt(*head, TutorialCanvasController::POINTER_CLICK);
 }
 

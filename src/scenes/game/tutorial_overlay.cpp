@@ -73,7 +73,10 @@ Ref<Animator> BuildPointer(SceneObject& overlay) {
 
 Ref<TutorialCanvasController> BuildTutorialOverlay(SceneObject& canvas) {
     const auto controller = Page<Controller>(canvas, "Tutorial", kSortingOrder);
-    SceneObject& darkLayer = Shape(controller->Object(), "Dark Layer", Fill(), kInk.WithAlpha(0.7f), 0)->Object();
+    SceneObject& darkLayer = Node(controller->Object(), "Dark Layer");
+    for (Ref<SceneObject>& part : controller->darkParts) {
+        part = Shape(darkLayer, "Dark", Fill(), kInk.WithAlpha(0.7f), 0)->Object();
+    }
     darkLayer.SetActive(false);
     controller->fadeCanvasGroup = darkLayer.AddComponent<CanvasGroup>();
     controller->pointerAnimator = BuildPointer(controller->Object());
