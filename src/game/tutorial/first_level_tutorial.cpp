@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "core/events/game_controller_events.h"
-#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "game/arrow/arrow.h"
 #include "game/board/grid_manager.h"
 #include "game/flow/active_session.h"
-#include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/level_save.h"
 #include "game/level/level_representation.h"
@@ -91,13 +89,12 @@ std::string_view FirstLevelTutorial::BlockedTapLine() const {
 
 void FirstLevelTutorial::OnCreate() {
     GameTutorial::OnCreate();
-    GameController::OnGameStartd.Add(this, [this] { levelStartedAt = Time::UnscaledNow(); });
     GameControllerEvents::OnWrongObjectClicked.AddListener(this, &FirstLevelTutorial::OnBlockedTap);
 }
 
 bool FirstLevelTutorial::IsTapLessonDue() const {
-    return !HasLearned(kTapLearned) && LevelController::DisplayedLevelIndex() == 0 && levelStartedAt >= 0 &&
-           Time::UnscaledNow() - levelStartedAt >= kSecondsAfterStart && FreeArrow();
+    return !HasLearned(kTapLearned) && LevelController::DisplayedLevelIndex() == 0 &&
+           HasLevelRunFor(kSecondsAfterStart) && FreeArrow();
 }
 
 bool FirstLevelTutorial::IsDue() const {

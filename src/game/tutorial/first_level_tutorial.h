@@ -44,7 +44,6 @@ private:
     void PointAtTarget();
     void EndStep();
 
-    double levelStartedAt = -1;  // unscaled
     bool isBlockedTapDue = false;
     bool isTeachingTap = false;
     bool isShowingBlockedLine = false;

@@ -143,14 +143,19 @@ void GameTutorial::PointAt(Vec2 screenPoint, std::string_view animation) {
     TutorialCanvasController::ActivatePointer(camera->ScreenToWorldPoint({screenPoint, 0}), animation);
 }
 
+bool GameTutorial::HasLevelRunFor(float seconds) const {
+    return levelStartedAt >= 0 && Time::UnscaledNow() - levelStartedAt >= seconds;
+}
+
 void GameTutorial::OnCreate() {
     RaycastController::OnObjectTouched.Add(this, &GameTutorial::OnBoardTouched);
+    GameController::OnGameStartd.Add(this, [this] { levelStartedAt = Time::UnscaledNow(); });
 }
 
 void GameTutorial::OnUpdate() {
     if (!isInitialised || IsFinished()) return;
     if (state->shown.Get() == this) return Watch();
-    if (state->shown || Time::UnscaledNow() < state->nextAt || IsPlayCovered() || !IsDue()) return;
+    if (state->shown || Time::UnscaledNow() < state->nextAt || !IsDue() || IsPlayCovered()) return;
 
     state->shown = this;
     StartTutorial();

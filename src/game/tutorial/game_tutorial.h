@@ -44,6 +44,8 @@ protected:
     // Every frame while it is shown.
     virtual void Follow() {}
 
+    // Unscaled seconds since this scene's level was shown, false before.
+    bool HasLevelRunFor(float seconds) const;
     TutorialBaseSave& Save() const { return *save; }
     void SetProgress(int progress);
     // Gives the screen up without finishing: there is more to come another time.
@@ -71,6 +73,7 @@ private:
     void OnBoardTouched();
 
     Ref<TutorialBaseSave> save;
+    double levelStartedAt = -1;  // unscaled
     std::string line;
     std::optional<Vec2> pointer;
     int64_t pressFrame = -1;

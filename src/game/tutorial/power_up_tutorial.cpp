@@ -1,8 +1,6 @@
 // Lifting a power-up's button and saying what it does.
 #include "game/tutorial/power_up_tutorial.h"
 
-#include "engine/base/time.h"
-#include "game/flow/game_controller.h"
 #include "game/powerups/bar/pu_ui_behavior.h"
 #include "game/powerups/bar/pu_ui_controller.h"
 #include "game/powerups/pu_controller.h"
@@ -26,18 +24,13 @@ Varnholt::TutorialID PowerUpTutorial::IdOf(PUType type) {
     return TutorialID::None;
 }
 
-void PowerUpTutorial::OnCreate() {
-    GameTutorial::OnCreate();
-    GameController::OnGameStartd.Add(this, [this] { levelStartedAt = Time::UnscaledNow(); });
-}
-
 Ref<PUUIBehavior> PowerUpTutorial::Button() const {
     const Ref<PUUIController> bar = PUController::PowerUpsUIController();
     return bar ? bar->GetPanel(powerUp) : nullptr;
 }
 
 bool PowerUpTutorial::IsDue() const {
-    if (levelStartedAt < 0 || Time::UnscaledNow() - levelStartedAt < kSecondsAfterStart) return false;
+    if (!HasLevelRunFor(kSecondsAfterStart)) return false;
     const Ref<PUUIBehavior> button = Button();
     return button && button->IsActive() && !button->IsLocked() && button->Object().ActiveInHierarchy() &&
            button->Object().LocalScale().x >= kFullSize;

@@ -28,12 +28,9 @@ protected:
     void Present() override;
     void OnTapped(bool onBoard) override;
     void Follow() override;
-    void OnCreate() override;
 
 private:
     Ref<PUUIBehavior> Button() const;
-
-    double levelStartedAt = -1;  // unscaled
 };
 
 }  // namespace Varnholt
