@@ -133,12 +133,12 @@ void FirstLevelTutorial::Follow() {
 
 void FirstLevelTutorial::OnBlockedTap(bool) {
     if (!isInitialised || HasLearned(kBlockedTapLearned) || !LevelController::LevelRepresentation()) return;
-    if (!isShown || !isTeachingTap) {
+    if (!IsOnScreen() || !isTeachingTap) {
         isBlockedTapDue = true;
         return;
     }
     isShowingBlockedLine = true;
-    ChangeLine(BlockedTapLine());
+    ShowLine(BlockedTapLine());
     Learn(kBlockedTapLearned);
 }
 

@@ -111,12 +111,8 @@ void GameTutorial::StepAside() {
     Release();
 }
 
-void GameTutorial::ShowLine(std::string_view text) {
-    ChangeLine(text);
-}
-
 void GameTutorial::ShowLineOnDarkLayer(std::string_view text) {
-    ChangeLine(text);
+    ShowLine(text);
     if (MessageBox* box = LineBox()) TutorialCanvasController::ActivateTutorialCanvas(box->RectTransform(), false, true);
 }
 
@@ -131,7 +127,7 @@ void GameTutorial::ShowLineOnDarkLayerAt(std::string_view text, float bottomOnSc
     }
 }
 
-void GameTutorial::ChangeLine(std::string_view text) {
+void GameTutorial::ShowLine(std::string_view text) {
     line = text;
     if (MessageBox* box = LineBox()) box->Activate(text, kLineSize);
 }

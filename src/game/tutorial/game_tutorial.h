@@ -44,25 +44,20 @@ protected:
     // Every frame while it is shown.
     virtual void Follow() {}
 
-    // Unscaled seconds since this scene's level was shown, false before.
+    // Whether this scene's level has been shown for that many seconds of unscaled time.
     bool HasLevelRunFor(float seconds) const;
-    TutorialBaseSave& Save() const { return *save; }
     void SetProgress(int progress);
     // Gives the screen up without finishing: there is more to come another time.
     void StepAside();
 
-    // The gameplay page's message box with this line: in its place, above the dark layer, or there with its bottom
-    // at that height on the screen.
+    // The gameplay page's message box with this line: in its place (or wherever it is already), above the dark
+    // layer, or there with its bottom at that height on the screen.
     void ShowLine(std::string_view text);
     void ShowLineOnDarkLayer(std::string_view text);
     void ShowLineOnDarkLayerAt(std::string_view text, float bottomOnScreen);
-    // Another line in the box that is shown.
-    void ChangeLine(std::string_view text);
     void PointAt(Vec2 screenPoint, std::string_view animation);
 
     void OnCreate() override;
-
-    bool isShown = false;
 
 private:
     void OnUpdate() override;
@@ -73,6 +68,7 @@ private:
     void OnBoardTouched();
 
     Ref<TutorialBaseSave> save;
+    bool isShown = false;
     double levelStartedAt = -1;  // unscaled
     std::string line;
     std::optional<Vec2> pointer;
