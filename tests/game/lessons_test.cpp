@@ -13,8 +13,8 @@
 #include "game/powerups/pu_controller.h"
 #include "game/tutorial/first_level_tutorial.h"
 #include "game/tutorial/tutorial_canvas_controller.h"
-#include "support/fixtures.h"
 #include "playtest/game_state.h"
+#include "support/fixtures.h"
 #include "support/puzzle.h"
 
 namespace Varnholt {

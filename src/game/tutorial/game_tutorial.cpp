@@ -5,10 +5,10 @@
 
 #include "core/save/save_controller.h"
 #include "core/startup/loading_graphics.h"
-#include "engine/scene/scenes.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
@@ -25,7 +25,7 @@ constexpr int kLineSize = 42;  // a short line fits on one row
 
 struct State {
     Ref<GameTutorial> shown;
-    double nextAt = 0;  // unscaled time
+    double nextAt = 0;                 // unscaled time
     bool isLoadingScreenGone = false;  // it is shown once, at start-up
 };
 Static<State> state;
@@ -113,7 +113,8 @@ void GameTutorial::StepAside() {
 
 void GameTutorial::ShowLineOnDarkLayer(std::string_view text) {
     ShowLine(text);
-    if (MessageBox* box = LineBox()) TutorialCanvasController::ActivateTutorialCanvas(box->RectTransform(), false, true);
+    MessageBox* box = LineBox();
+    if (box) TutorialCanvasController::ActivateTutorialCanvas(box->RectTransform(), false, true);
 }
 
 void GameTutorial::ShowLineOnDarkLayerAt(std::string_view text, float bottomOnScreen) {

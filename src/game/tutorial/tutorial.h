@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/save/save_object.h"
-#include "engine/serial/describe.h"
 #include "engine/scene/component.h"
+#include "engine/serial/describe.h"
 
 namespace Varnholt {
 

@@ -38,7 +38,7 @@ public:
     Ref<CanvasGroup> fadeCanvasGroup;  // the dark layer
     // The dark layer's parts, below, above, left and right of the spotlight; without one the first covers it all.
     std::array<Ref<SceneObject>, 4> darkParts;
-    Ref<Animator> pointerAnimator;     // the hand
+    Ref<Animator> pointerAnimator;  // the hand
 
     void Init();
     // Whether there is an overlay to show, which a tutorial that ends with its scene must ask.
