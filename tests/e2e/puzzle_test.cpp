@@ -42,6 +42,27 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
     EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 4);
 }
 
+// A newcomer is shown where to tap, and what a blocked tap costs, and plays on through the tutorial's own taps.
+TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data));
+    WaitForLevel(game);
+    const Json shown = game.WaitFor([](const Json& state) { return !state["tutorial"].IsNull(); })["tutorial"];
+    EXPECT_EQ(shown["id"], "FirstLevel");
+    EXPECT_EQ(shown["text"], "Tap an arrow to slide it off the board.");
+
+    TapWrongArrows(game, 1);
+    EXPECT_TRUE(game.HasText("A blocked arrow costs a star, and the third one loses the level."));
+    const Json hand = game.State()["tutorial"];
+    game.Do(fmt::format("tap {} {}", hand["x"].AsInt(), hand["y"].AsInt()));
+    game.Do("wait 0.3");
+    const Json after = game.State();
+    EXPECT_TRUE(after["tutorial"].IsNull());
+    EXPECT_EQ(ArrowsLeft(after), kArrows - 1);
+    EXPECT_EQ(after["movesLeft"], 2);
+    SolveBoard(game);
+}
+
 TEST(Puzzle, ThreeWrongArrowsFailAndAPaidReviveCarriesOnToTheWin) {
     const TempFolder data;
     PlaytestProcess game(data, OnFixtureBoard(data));

@@ -43,13 +43,16 @@ protected:
 };
 
 TEST_F(Tutorials, OneIsFoundWhileEnabledInitialisedOnceAndUnloadedWithTheController) {
+    for (const TutorialID shipped : {TutorialID::FirstLevel, TutorialID::PUExtraTime, TutorialID::PUHammer,
+                                     TutorialID::PUMagnet, TutorialID::PUHint}) {
+        EXPECT_TRUE(TutorialController::GetTutorial(shipped)) << EnumName(shipped);
+    }
+    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::None));
     const auto tutorial = SceneObject::Create("Lesson").AddComponent<CountingTutorial>();
-    tutorial->tutorialId = TutorialID::PUHint;
-    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::PUHammer));
-    EXPECT_EQ(TutorialController::GetTutorial(TutorialID::PUHint).Get(), tutorial.Get());
+    EXPECT_EQ(TutorialController::GetTutorial(TutorialID::None).Get(), tutorial.Get());
 
     tutorial->SetEnabled(false);
-    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::PUHint));
+    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::None));
     tutorial->SetEnabled(true);
     TutorialController::RegisterTutorial(*tutorial);
     TutorialController::ActivateTutorial(*tutorial);

@@ -89,6 +89,7 @@ Json GameState() {
         {"powerUps", PowerUpStock()},
         {"pages", DisplayedPages()},
         {"panel", OpenPanel()},
+        {"tutorial", TutorialState()},
     });
 }
 

@@ -1,6 +1,7 @@
 // The tutorials' overlay: it lifts chosen parts of the interface above a dark layer, and shows a pointing hand.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -35,9 +36,13 @@ public:
     static constexpr std::string_view POINTER_CLICK = "Click";
 
     Ref<CanvasGroup> fadeCanvasGroup;  // the dark layer
-    Ref<Animator> pointerAnimator;     // the hand
+    // The dark layer's parts, below, above, left and right of the spotlight; without one the first covers it all.
+    std::array<Ref<SceneObject>, 4> darkParts;
+    Ref<Animator> pointerAnimator;  // the hand
 
     void Init();
+    // Whether there is an overlay to show, which a tutorial that ends with its scene must ask.
+    static bool IsReady();
 
     // The dummy keeps the element's place in its old parent.
     static void ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage);
@@ -45,6 +50,8 @@ public:
     // Puts every element back and hides the overlay.
     static void ResetTutorialCanvas();
     static void ResetPointer();
+    // Leaves that part of the screen out of the dark layer, until the next spotlight or the reset.
+    static void Spotlight(Rect screenArea);
 
     static void AlignToCorner(SceneObject& rectTransform, UIAnchorCorner corner, Vec2 anchoredPosition);
 
@@ -76,6 +83,8 @@ private:
 
     void OnDestroy() override;
     void SetShown(bool isShown);
+    // In fractions of the dark layer, from its bottom left.
+    void SetDarkness(Vec2 windowMin, Vec2 windowMax);
 
     std::vector<TransformCase> activeTransformCases;
     TweenCasePtr fadeTweenCase;

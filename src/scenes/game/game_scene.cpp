@@ -69,6 +69,7 @@ void BuildGameScene() {
     BuildPages(canvas, condition);
     HidePages(canvas);
     services.AddComponent<TutorialController>()->tutorialCanvasController = BuildTutorialOverlay(canvas);
+    BuildTutorials(services);
     BuildDeveloperTools();
 
     // Last, because it starts the level as it wakes.
