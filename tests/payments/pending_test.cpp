@@ -114,10 +114,6 @@ TEST_F(PendingOrder, IsAskedAboutForThreeDaysAtMost) {
     EXPECT_EQ(Asked(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(GameServerCheckout, ClosesAfterAPaidOrderAsThePayCentreOneDoes) {
     ShopApp shop(R"({"payment": {"isPayCenter": false}})");
     shop.replies["/charge/create/"] =
