@@ -30,9 +30,10 @@ struct Shop {
         Launch();
     }
 
-    void Launch() {
+    // Up to the first button that the player can tap.
+    void Launch(std::string_view firstButton = "Play") {
         game.emplace(data, std::vector<std::string>{"--config", scratch.PathOf("config.json")});
-        game->WaitForButton("Play");
+        game->WaitForButton(firstButton);
         game->Do("wait 2");
     }
     void Choose(std::string_view product) {
@@ -45,8 +46,11 @@ struct Shop {
     int Coins() { return static_cast<int>(game->State()["coins"].AsInt()); }
 };
 
+constexpr const char* kPendingText = "payment pending";
+
 struct Seen {
     bool toast = false;
+    bool pending = false;
     bool error = false;
 };
 
@@ -57,12 +61,13 @@ Seen Watch(Player& game) {
         game.Do("wait 0.25");
         const Json state = game.Do("state");
         seen.toast |= state["texts"].ToString().find("charge failed!") != std::string::npos;
+        seen.pending |= state["texts"].ToString().find(kPendingText) != std::string::npos;
         seen.error |= !state["errors"].Items().empty();
     }
     return seen;
 }
 
-enum class Outcome { Granted, Toast, Nothing };
+enum class Outcome { Granted, Pending, Toast, Nothing };
 
 struct Payment {
     const char* name;
@@ -79,11 +84,11 @@ const std::vector<Payment> kEveryRoad = {
     {"paid on the page", Scenario::Page, "Pay", Granted},
     {"declined on the page", Scenario::Page, "Decline", Toast},
     {"cancelled on the page", Scenario::Page, "Cancel", Toast},
-    {"page closed", Scenario::Page, "Close", Toast},
+    {"page closed", Scenario::Page, "Close", Pending},
     {"page closed after paying", Scenario::Page, "paid, closed", Granted},
     {"paid at once", Scenario::Complete, "", Granted},
     {"declined at once", Scenario::Declined, "", Toast},
-    {"pending", Scenario::Pending, "", Toast},
+    {"pending", Scenario::Pending, "", Pending},
     {"refused", Scenario::Refused, "", Nothing, 0},
     {"server error", Scenario::ServerError, "", Nothing, 0},
     {"not JSON", Scenario::NotJson, "", Nothing, 0},
@@ -102,7 +107,7 @@ const std::vector<Payment> kWalletAtGameServer = {
 const std::vector<Payment> kCard = {
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
-    {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
+    {"left in the browser", Scenario::Browser, "browser, unpaid", Pending},
     {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
     {"refused but paid", Scenario::RefusedButPaid, "", Granted},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0},
@@ -134,7 +139,7 @@ Seen Act(Shop& shop, const std::string& action) {
         game.TapButton(action == "paid, closed" ? "Close" : action);
     }
     const Seen second = Watch(game);
-    return {first.toast || second.toast, first.error || second.error};
+    return {first.toast || second.toast, first.pending || second.pending, first.error || second.error};
 }
 
 void Check(Shop& shop, const Road& road, const Payment& payment) {
@@ -149,12 +154,13 @@ void Check(Shop& shop, const Road& road, const Payment& payment) {
     game.TapButton(road.IsCard() ? "OnConfirm" : road.channel);
     const Seen seen = Act(shop, payment.action);
     EXPECT_EQ(seen.toast, payment.outcome == Toast);
+    EXPECT_EQ(seen.pending, payment.outcome == Pending);
     EXPECT_EQ(seen.error, payment.logsError);
 
-    // Only a payment that the pay centre reports closes the screen it began on.
+    // A paid or pending order closes the screen it began on, whichever back end it went through.
     const bool isGranted = payment.outcome == Granted;
     if (isGranted) Claim(game);
-    const bool staysOpen = !isGranted || (!road.isPayCenter && !road.IsCard());
+    const bool staysOpen = !isGranted && payment.outcome != Pending;
     EXPECT_EQ(game.HasButton("InputField_Number"), staysOpen && road.IsCard());
     EXPECT_EQ(game.HasButton("paypal"), staysOpen && !road.IsCard());
 
@@ -162,7 +168,14 @@ void Check(Shop& shop, const Road& road, const Payment& payment) {
     EXPECT_EQ(shop.Coins() - coins, isGranted ? kSmallHeap : 0);
     ASSERT_EQ(shop.server.Orders().size(), orders + 1);
     EXPECT_EQ(shop.server.Orders().back().channel, road.channel);
-    EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
+    // An order that its server has not settled stays open, and may have been asked about again in the meantime.
+    const bool isOpen = shop.server.Orders().back().IsOpen() || payment.scenario == Scenario::WrongOrder ||
+                        payment.scenario == Scenario::BrokenQuery;
+    if (isOpen) {
+        EXPECT_GE(shop.server.Orders().back().timesAsked, payment.timesAsked);
+    } else {
+        EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
+    }
 }
 
 class PaymentRoad : public testing::TestWithParam<Road> {};
@@ -187,6 +200,47 @@ TEST_P(PaymentRoad, GrantsWhatWasPaidOnceAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(All, PaymentRoad,
                          testing::Values(Road{"paypal", true}, Road{"cash_app", true}, Road{"credit_card", true},
                                          Road{"paypal", false}, Road{"cash_app", false}, Road{"credit_card", false}));
+
+// Pay, find the order pending, and restart: the next launch asks again and settles it, once.
+TEST(Store, AnOrderPendingAtARestartIsSettledByTheNextLaunchOnce) {
+    const struct {
+        Scenario scenario;
+        bool isKilled;
+        int coins;
+    } orders[] = {{Scenario::PendingThenPaid, true, kSmallHeap}, {Scenario::PendingThenFailed, false, 0}};
+    for (const bool isPayCenter : {true, false}) {
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", isPayCenter));
+        for (const auto& order : orders) {
+            SCOPED_TRACE(fmt::format("{} at the {}", order.isKilled ? "paid" : "failed",
+                                     isPayCenter ? "pay centre" : "game server"));
+            const int coins = shop.Coins();
+            shop.server.Expect(order.scenario, 1);
+            shop.Choose("GoldSmall");
+            shop.game->TapButton("cash_app");
+            EXPECT_TRUE(Watch(*shop.game).pending);
+            EXPECT_FALSE(shop.game->HasButton("cash_app"));
+            EXPECT_EQ(shop.server.Orders().back().timesAsked, 1);
+
+            if (order.isKilled) {
+                shop.game->Signal(SIGKILL);
+                shop.game->Wait();
+            } else {
+                ASSERT_EQ(shop.game->Finish(), 0);
+            }
+            // A grant shows what it brought, as it does in the store.
+            shop.Launch(order.coins > 0 ? "Claim" : "Play");
+            if (order.coins > 0) Claim(*shop.game);
+            EXPECT_EQ(shop.Coins(), coins + order.coins);
+            EXPECT_EQ(shop.server.Orders().back().timesAsked, 2);
+
+            ASSERT_EQ(shop.game->Finish(), 0);
+            shop.Launch();
+            shop.game->Do("wait 3");
+            EXPECT_EQ(shop.Coins(), coins + order.coins);
+            EXPECT_EQ(shop.server.Orders().back().timesAsked, 2);
+        }
+    }
+}
 
 TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
     const struct {

@@ -24,13 +24,7 @@ class Deposit : public testing::Test, protected ShopApp {
 protected:
     Deposit() { IAPManager::BuyProduct(GoldSmall); }
 
-    std::vector<std::string> Queries() {
-        std::vector<std::string> urls;
-        for (const platform::HttpRequest& request : app.Http().sent) {
-            if (request.url.find("/orders/query") != std::string::npos) urls.push_back(request.url);
-        }
-        return urls;
-    }
+    std::vector<std::string> Queries() const { return SentTo("/orders/query"); }
     void ShowPage(std::string order, std::vector<NetWork::JavaScript> scripts = {}) {
         PaymentWebViewCanvas::Instance->Show(DepositInfoUI::Instance->commodity, {.deposite_type = "paypal",
                                                                                   .order_no = std::move(order),

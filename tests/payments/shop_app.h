@@ -17,15 +17,22 @@ public:
     explicit ShopApp(std::string_view overrides = "{}", engine::Action onLaunch = {})
         : app({.settings = SettingsWith(overrides), .onLaunch = std::move(onLaunch)}) {
         SaveAtLevel(app.data, 4);
-        app.Http().responder = [this](const platform::HttpRequest& request) {
-            for (const auto& [path, body] : replies) {
-                if (request.url.find(path) == std::string::npos) continue;
-                return platform::HttpResponse{.status = 200, .body = body, .finalUrl = request.url};
-            }
-            return platform::HttpResponse{.status = 404};
-        };
+        Answer();
         app.WaitForButton("Play");
         app.Wait(2);
+    }
+
+    // Shuts the game down, as by a power cut when asked, and launches it `secondsAway` later.
+    void LaunchAgain(double secondsAway = 0, bool isKilled = false) {
+        isKilled ? app.Kill() : app.Shutdown();
+        app.Launch(secondsAway);
+        Answer();
+    }
+    // The same, up to a settled menu.
+    void Relaunch(double secondsAway = 0, bool isKilled = false) {
+        LaunchAgain(secondsAway, isKilled);
+        app.WaitForScene("Menu");
+        app.Wait(3);
     }
 
     void AnswerLaunch(std::string_view order, std::string_view step, std::string_view url = "https://pay.test/page") {
@@ -33,8 +40,19 @@ public:
             R"({{"status": 1, "data": {{"order_no": "{}", "step": "{}", "url": "{}", "monitor": {{"sub_string": ["/end"]}}}}}})",
             order, step, url);
     }
-    void AnswerPaid(std::string_view order) {
-        replies["/orders/query"] = fmt::format(R"({{"status": 1, "data": {{"order_no": "{}", "status": 3}}}})", order);
+    // An order's state as the pay centre numbers them: 1 is pending, 2 failed, 3 paid.
+    void AnswerQuery(std::string_view order, int state) {
+        replies["/orders/query"] =
+            fmt::format(R"({{"status": 1, "data": {{"order_no": "{}", "status": {}}}}})", order, state);
+    }
+    void AnswerPaid(std::string_view order) { AnswerQuery(order, 3); }
+    // The addresses of the requests sent since the last launch, to those whose address holds `path`.
+    std::vector<std::string> SentTo(std::string_view path) const {
+        std::vector<std::string> urls;
+        for (const platform::HttpRequest& request : app.Http().sent) {
+            if (request.url.find(path) != std::string::npos) urls.push_back(request.url);
+        }
+        return urls;
     }
     static int Coins() { return Varnholt::CurrencyController::Get(Varnholt::CurrencyType::Coins); }
 
@@ -42,6 +60,15 @@ public:
     GameApp app;
 
 private:
+    void Answer() {
+        app.Http().responder = [this](const platform::HttpRequest& request) {
+            for (const auto& [path, body] : replies) {
+                if (request.url.find(path) == std::string::npos) continue;
+                return platform::HttpResponse{.status = 200, .body = body, .finalUrl = request.url};
+            }
+            return platform::HttpResponse{.status = 404};
+        };
+    }
     static std::string SettingsWith(std::string_view overrides) {
         auto settings = engine::Json::Parse(R"({"payment": {"payCenterUrl": "https://pay.test", "payCenterAppKey": "k",
                                                             "payCenterAppSecret": "0123456789abcdef"}})");

@@ -80,8 +80,9 @@ Answer CreateCharge(Site& site, const Call& call) {
     if (channel != "paypal" && channel != "cash_app") return Failure(kCommonError, "There is no such channel");
     if (!chargeId || !clientTime) return Failure(kCommonError, "charge_id or timestamp is missing");
 
-    const Scenario scenario = site.orders.TakeScenario(Scenario::Page);
-    const Order& order = site.orders.Open({.channel = channel, .chargeId = *chargeId, .scenario = scenario});
+    const auto [scenario, pendingQueries] = site.orders.TakeScenario(Scenario::Page);
+    const Order& order = site.orders.Open(
+        {.channel = channel, .chargeId = *chargeId, .scenario = scenario, .pendingQueries = pendingQueries});
     if (scenario == Scenario::NoData) return Send({{"code", 0}});
     if (scenario == Scenario::Refused || scenario == Scenario::RefusedButPaid) {
         return Failure(kCommonError, "The payment was refused");
@@ -95,7 +96,7 @@ Answer CommitCharge(Site& site, const Call& call) {
     Order* order = site.orders.Find(ValueOf(*fields, "order_id"));
     if (!order || !order->appOrderId.empty()) return Failure(kCommonError, "There is no such order");
 
-    ++order->timesAsked;
+    OrderBook::Answer(*order);
     if (order->scenario == Scenario::BrokenQuery) return *Breakdown(Scenario::NotJson);
     const bool isOther = order->scenario == Scenario::WrongOrder;
     const Json data{{"step", "complete"},

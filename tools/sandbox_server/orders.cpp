@@ -33,6 +33,8 @@ constexpr ScenarioRow kScenarios[] = {
     {NoData, "no_data", "4000000000001109", OrderState::Failed},
     {BrokenQuery, "broken_query", "4000000000001208", OrderState::Failed},
     {WrongOrder, "wrong_order", "4000000000001307", OrderState::Failed},
+    {PendingThenPaid, "pending_then_paid", "4000000000001406", OrderState::Paying},
+    {PendingThenFailed, "pending_then_failed", "4000000000001505", OrderState::Paying},
 };
 
 const ScenarioRow& RowOf(Scenario scenario) {
@@ -79,11 +81,18 @@ Order* OrderBook::FindByAppOrderId(std::string_view appOrderId) {
     return OrderWith(orders, &Order::appOrderId, appOrderId);
 }
 
-Scenario OrderBook::TakeScenario(Scenario fallback) {
-    if (expected.empty()) return fallback;
-    const Scenario next = expected.front();
+Expectation OrderBook::TakeScenario(Scenario fallback) {
+    if (expected.empty()) return {fallback};
+    const Expectation next = expected.front();
     expected.pop_front();
     return next;
+}
+
+void OrderBook::Answer(Order& order) {
+    ++order.timesAsked;
+    const bool isDue = order.state == OrderState::Paying && order.timesAsked > order.pendingQueries;
+    if (isDue && order.scenario == PendingThenPaid) order.state = OrderState::Paid;
+    if (isDue && order.scenario == PendingThenFailed) order.state = OrderState::Failed;
 }
 
 }  // namespace sandbox

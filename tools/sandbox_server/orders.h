@@ -27,6 +27,8 @@ enum class Scenario {
     NoData,
     BrokenQuery,
     WrongOrder,
+    PendingThenPaid,
+    PendingThenFailed,
 };
 
 std::optional<Scenario> ScenarioNamed(std::string_view name);
@@ -44,9 +46,18 @@ struct Order {
     int chargeId = 0;  // and the game server's this one
     Scenario scenario = Scenario::Page;
     OrderState state = OrderState::Created;
-    int timesAsked = 0;  // queries and commits
+    int timesAsked = 0;      // queries and commits
+    int pendingQueries = 0;  // how many of them find a PendingThen… order still pending
 
     bool IsOpen() const { return state == OrderState::Created || state == OrderState::Paying; }
+};
+
+// What the next payment is to do.
+struct Expectation {
+    static constexpr int kPendingQueries = 1;
+
+    Scenario scenario = Scenario::Page;
+    int pendingQueries = kPendingQueries;
 };
 
 class OrderBook {
@@ -57,13 +68,15 @@ public:
     Order* FindByAppOrderId(std::string_view appOrderId);
     const std::deque<Order>& All() const { return orders; }
 
-    void Expect(Scenario scenario) { expected.push_back(scenario); }
-    // The oldest scenario that is expected, or else the fallback.
-    Scenario TakeScenario(Scenario fallback);
+    void Expect(Expectation expectation) { expected.push_back(expectation); }
+    // The oldest expectation, or else the fallback.
+    Expectation TakeScenario(Scenario fallback);
+    // A query or commit: counts it, and settles a PendingThen… order once it has been pending long enough.
+    static void Answer(Order& order);
 
 private:
     std::deque<Order> orders;
-    std::deque<Scenario> expected;
+    std::deque<Expectation> expected;
 };
 
 }  // namespace sandbox

@@ -100,10 +100,12 @@ Answer LaunchPayment(Site& site, const Call& call, const std::string& channel) {
     const Order* order = site.orders.FindByAppOrderId(fields.at("app_order_id"));
     if (!order) {
         const Scenario byCard = ScenarioOfCard(ValueOf(fields, "card_number")).value_or(Scenario::Page);
+        const auto [scenario, pendingQueries] = site.orders.TakeScenario(byCard);
         order = &site.orders.Open({.channel = channel,
                                    .appOrderId = fields.at("app_order_id"),
                                    .amount = fields.at("amount"),
-                                   .scenario = site.orders.TakeScenario(byCard)});
+                                   .scenario = scenario,
+                                   .pendingQueries = pendingQueries});
     }
     return Breakdown(order->scenario).value_or(Send(LaunchReply(site, *order)));
 }
@@ -113,7 +115,7 @@ Answer QueryOrder(Site& site, const Call& call) {
     Order* order = site.orders.Find(call.fields.at("order_no"));
     if (!order || order->appOrderId.empty()) return Send(Failure(kUnknownOrder, "There is no such order"));
 
-    ++order->timesAsked;
+    OrderBook::Answer(*order);
     if (order->scenario == Scenario::BrokenQuery) return *Breakdown(Scenario::NotJson);
     const bool isOther = order->scenario == Scenario::WrongOrder;
     return Send(Success({{"order_no", isOther ? "SBX0" : order->number},

@@ -31,7 +31,12 @@ Endpoint Launch(std::string channel) {
 Answer ExpectScenario(Site& site, const Call& call) {
     const std::optional<Scenario> scenario = ScenarioNamed(ValueOf(call.fields, "scenario"));
     if (!scenario) return {"There is no such scenario\n", kBadRequest, "text/plain"};
-    site.orders.Expect(*scenario);
+    const std::string queries = ValueOf(call.fields, "queries");
+    const int pendingQueries = queries.empty() ? Expectation::kPendingQueries : std::atoi(queries.c_str());
+    if (pendingQueries < 0 || (pendingQueries == 0 && queries != "0")) {
+        return {"queries must be a whole number\n", kBadRequest, "text/plain"};
+    }
+    site.orders.Expect({*scenario, pendingQueries});
     return {.body = "ok\n", .contentType = "text/plain"};
 }
 
@@ -108,9 +113,9 @@ std::string Server::GameSettings() const {
     return settings.dump();
 }
 
-void Server::Expect(Scenario scenario) {
+void Server::Expect(Scenario scenario, int pendingQueries) {
     const std::lock_guard lock(state->mutex);
-    state->site.orders.Expect(scenario);
+    state->site.orders.Expect({scenario, pendingQueries});
 }
 
 bool Server::Settle(std::string_view orderNumber, OrderState outcome) {

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
 #include "payments/toolbox/helper_funcs.h"
@@ -153,7 +154,7 @@ void CreditCardUI::LaunchCharge_PayC(const PaymentAttempt& attempt) {
 void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
     const auto& reply =
         launchCreditCardPayResponse.emplace(PayCenterResponse::ToObject<LaunchCreditCardResponse>(text));
-    if (reply.data) attempt.order_no = reply.data->order_no;
+    if (reply.data) attempt.Opened(reply.data->order_no, false);
     if (reply.IsFailed()) {
         DebugLog::Log("{0}OnConfirm_PayC: status={1} {2}</color>", DebugLog::DepositError, reply.Status(),
                       reply.ErrorString());
@@ -166,6 +167,7 @@ void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
 void CreditCardUI::OnSelectChargeStep_PayC(const PaymentAttempt& attempt) {
     const LaunchCreditCardData& data = launchCreditCardPayResponse.value().data.value();
     if (data.step == "wait_form") {
+        PaymentOrders::Close(attempt);  // the form it wants is not one that the game has
         attempt.Fail();
     } else if (data.step == "webview") {
         auto params = PaymentWebViewParams::ForPayCenter(attempt, data.url, data.monitor);
@@ -196,7 +198,7 @@ void CreditCardUI::ConfirmCommit_PayC(const PaymentAttempt& attempt) {
 }
 
 void CreditCardUI::ConfirmResult_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
-    if (attempt.Settle(reply)) CloseAfterPayment(attempt.commodity);
+    if (PaymentAttempt::ClosesCheckout(attempt.Settle(reply))) CloseAfterPayment(attempt.commodity);
 }
 
 // Unscaled, since the store may be open above a popup that pauses the game.

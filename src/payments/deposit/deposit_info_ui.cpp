@@ -122,7 +122,7 @@ void DepositInfoUI::OnPaypalLaunched(PaymentAttempt attempt, const std::string& 
         return DebugLog::Log("{0}LaunchPaypalCharge_PayC: status={1} {2}</color>", DebugLog::DepositError,
                              StatusText(reply), reply.ErrorString());
     }
-    attempt.order_no = reply.data->order_no;
+    attempt.Opened(reply.data->order_no, false);
     DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>", attempt.order_no);
     if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
     if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt);
@@ -137,7 +137,7 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
         return DebugLog::Log("{0}LaunchCashAppCharge_PayC: status={1} {2}</color>", DebugLog::DepositError,
                              StatusText(reply), reply.ErrorString());
     }
-    attempt.order_no = reply.data->order_no;
+    attempt.Opened(reply.data->order_no, false);
     DebugLog::Log("<color=purple>LaunchCashAppCharge_PayC.order_no => {}</color>", attempt.order_no);
     cacheCashOrderNo = attempt.order_no;
     if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
@@ -163,7 +163,7 @@ void DepositInfoUI::QueryOrder(const PaymentAttempt& attempt, ResultStep onResul
 }
 
 void DepositInfoUI::ConfirmResultPaypalCharge_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
-    if (attempt.Settle(reply)) CloseAfterPayment(attempt.commodity);
+    if (PaymentAttempt::ClosesCheckout(attempt.Settle(reply))) CloseAfterPayment(attempt.commodity);
 }
 
 void DepositInfoUI::ConfirmResultCashAppCharge_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
@@ -184,12 +184,14 @@ void DepositInfoUI::OnChargeCreated(const PaymentAttempt& attempt, const NetWork
     const NetWork::ChargeCreateData& data = *chargeCreateResponse->data;
     if (attempt.name == channel_key_cash_app) cacheCashOrderNo = data.order_id;
     if (data.IsInRisk()) return PaymentAttempt::NoticeFailure();
+    PaymentAttempt opened = attempt;
+    opened.Opened(data.order_id, true);
 
-    PaymentWebViewCanvas::Instance->Show(attempt.commodity, {.deposite_type = attempt.name,
-                                                             .charge_id = data.charge_id,
-                                                             .order_id = data.order_id,
-                                                             .url = data.url,
-                                                             .sub_string = data.monitor.sub_string});
+    PaymentWebViewCanvas::Instance->Show(opened.commodity, {.deposite_type = opened.name,
+                                                            .charge_id = data.charge_id,
+                                                            .order_id = data.order_id,
+                                                            .url = data.url,
+                                                            .sub_string = data.monitor.sub_string});
 }
 
 void DepositInfoUI::SendServiceEmail() {

@@ -1,8 +1,7 @@
 #include "payments/deposit/payment_attempt.h"
 
-#include <set>
-
 #include "engine/app/device.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
@@ -11,8 +10,8 @@
 
 namespace {
 
-// No order outlives the run that opened it, so neither need this.
-engine::Static<std::set<std::string>> grantedOrders;
+using Settlement = PaymentAttempt::Settlement;
+using NetWorkPayC::QueryOrderState;
 
 // A reply may leave an id out.
 bool IsAnother(std::string_view named, std::string_view own) {
@@ -21,6 +20,11 @@ bool IsAnother(std::string_view named, std::string_view own) {
 
 void WarnOfAnotherOrder() {
     DebugLog::LogWarning("The payment server's reply is about another order; nothing is granted");
+}
+
+bool IsPending(int orderStatus) {
+    return orderStatus == static_cast<int>(QueryOrderState::Creat) ||
+           orderStatus == static_cast<int>(QueryOrderState::Paying);
 }
 
 }  // namespace
@@ -45,36 +49,56 @@ void PaymentAttempt::AddLaunchParams(NetWorkPayC::PayCenterRequest& request) con
     request.AddParam("currency", currency);
 }
 
-bool PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) const {
+void PaymentAttempt::Opened(std::string orderNumber, bool isAtGameServer) {
+    order_no = std::move(orderNumber);
+    atGameServer = isAtGameServer;
+    if (!order_no.empty()) PaymentOrders::Open(*this);
+}
+
+Settlement PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) const {
     const auto& error = reply.error;
     if (reply.IsFailed()) {
-        Fail(error ? error->error_code : -1, error ? error->error_msg : "");
-        return false;
+        if (!isInBackground) Fail(error ? error->error_code : -1, error ? error->error_msg : "");
+        return Settlement::Unanswered;
     }
     if (IsAnother(reply.data->app_order_id, app_order_id)) {
         WarnOfAnotherOrder();
-        Fail();
-        return false;
+        if (!isInBackground) Fail();
+        return Settlement::Unanswered;
     }
     if (!reply.data->IsPaid()) {
         DebugLog::Log("{0}ConfirmResult: status={1} error_code={2} tips_msg={3}</color>", DebugLog::DepositError,
                       reply.data->status, error ? std::to_string(error->error_code) : "",
                       error ? HTTPHelper::Redacted(error->error_msg) : "");
     }
-    return Settle(reply.data->IsPaid(), reply.data->order_no);
+    return Settle(reply.data->status, reply.data->order_no);
 }
 
-bool PaymentAttempt::Settle(bool isPaid, std::string_view namedOrder) const {
+Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) const {
     if (IsAnother(namedOrder, order_no)) {
         WarnOfAnotherOrder();
-    } else if (isPaid && !grantedOrders->insert(order_no).second) {
-        DebugLog::LogWarning("The order was granted before; nothing more is granted");
-    } else if (isPaid) {
-        FunctionDefine::Instance->OnChargeSucc(commodity);
-        return true;
+        if (!isInBackground) Fail();
+        return Settlement::Unanswered;
     }
-    Fail();
-    return false;
+    if (IsPending(orderStatus)) {
+        DebugLog::Log("The order is still pending, and will be asked about again");
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        return Settlement::Pending;
+    }
+    if (orderStatus != static_cast<int>(QueryOrderState::PaySuccess)) {
+        PaymentOrders::Close(*this);
+        Fail();
+        return Settlement::Failed;
+    }
+    if (PaymentOrders::IsGranted(*this)) {
+        DebugLog::LogWarning("The order was granted before; nothing more is granted");
+        PaymentOrders::Close(*this);
+        if (!isInBackground) Fail();
+        return Settlement::Failed;
+    }
+    PaymentOrders::MarkGranted(*this);
+    FunctionDefine::Instance->OnChargeSucc(commodity);
+    return Settlement::Paid;
 }
 
 void PaymentAttempt::Fail(int errorCode, std::string_view errorMsg) const {

@@ -9,20 +9,37 @@
 #include "payments/pay_center/pay_center_response.h"
 
 struct PaymentAttempt : NetWork::DepositChargeData {
+    // What a reply has made of the order.
+    enum class Settlement {
+        Paid,        // and granted, now
+        Pending,     // the server has not decided yet; it stays open
+        Failed,      // it will never be granted
+        Unanswered,  // the reply said nothing about it; it stays open
+    };
+
     NetWork::Commodity commodity;
-    std::string order_no;  // the server's name for the order, once it has one
+    std::string order_no;         // the server's name for the order, once it has one
+    bool atGameServer = false;    // whose order it is
+    bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
 
     // What every launch at the pay centre starts with.
     void AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const;
+    // The server has named the order: from now on it is kept until that server settles it.
+    void Opened(std::string orderNumber, bool isAtGameServer);
 
-    // These raise one of the two charge events, and tell whether it was the success. An order counts as paid only
-    // when the reply is about this one and it was not granted before.
-    bool Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
-    bool Settle(bool isPaid, std::string_view namedOrder) const;
+    // The one place where an order counts as paid: when the reply is about this one, says so, and the order was not
+    // granted before. Paid raises the success event, and a server's refusal the failure event. Pending raises the
+    // pending event, and every other Failed or Unanswered the failure event, unless the attempt runs in the background.
+    Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
+    Settlement Settle(int orderStatus, std::string_view namedOrder) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
+    // Paid, or pending: either way paying again would pay twice, so the checkout closes.
+    static bool ClosesCheckout(Settlement settlement) {
+        return settlement == Settlement::Paid || settlement == Settlement::Pending;
+    }
 
     // The "Failed" line of the log, which also marks the failures that raise no event.
     static void NoticeFailure();

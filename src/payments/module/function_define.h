@@ -25,9 +25,11 @@ public:
     std::string depositCallbackUrl;  // an address, or a path on the payment server
     std::string cardCallbackUrl;
     bool useDevelopmentHost = false;  // the system browser and the developer panel, in place of the web view
+    int pendingOrderHours = 72;       // how long an order that is not settled is still asked about
 
     CallbackDef::OnCallBackParams1_Commodity chargeSuccessCallBackParams1;
     CallbackDef::OnCallBackParams1_Commodity chargeFailCallBackParams1;
+    CallbackDef::OnCallBackParams1_Commodity chargePendingCallBackParams1;  // not paid yet; it may still be
     int userId = 0;
 
     // Whether there is a server that payments may be sent to: one on HTTPS or on this machine.
@@ -36,6 +38,7 @@ public:
     std::string CardCallbackUrl() const { return OnServer(cardCallbackUrl); }
 
     void OnChargeSucc(const NetWork::Commodity& commodity) const { chargeSuccessCallBackParams1(commodity); }
+    void OnChargePending(const NetWork::Commodity& commodity) const { chargePendingCallBackParams1(commodity); }
     // The last three are the caller's own record; they change nothing.
     void OnChargeFailed(const NetWork::Commodity& commodity, int errorCode = 0, std::string_view errorMsg = {},
                         bool isCallBack = true) const;
@@ -47,4 +50,4 @@ private:
 BOOST_DESCRIBE_STRUCT(FunctionDefine, (),
                       (payCenterUrl, payCenterAppKey, payCenterAppSecret, isOpenMessageEncrypt, messageEncryptKey,
                        authKey, buildCode, isPayCenter, serverEmail, depositCallbackUrl, cardCallbackUrl,
-                       useDevelopmentHost))
+                       useDevelopmentHost, pendingOrderHours))

@@ -7,6 +7,7 @@
 #include "economy/currency/currency_reward.h"
 #include "engine/base/log.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/pending_payments.h"
 #include "payments/module/function_define.h"
 #include "payments/purchases/iap_settings.h"
 #include "payments/purchases/store_connection.h"
@@ -62,6 +63,7 @@ void UnbindDepositEvents() {
     if (!FunctionDefine::Instance) return;
     FunctionDefine::Instance->chargeSuccessCallBackParams1.Remove(&IAPManager::OnChargeSuccess);
     FunctionDefine::Instance->chargeFailCallBackParams1.Remove(&IAPManager::OnChargeFailed);
+    FunctionDefine::Instance->chargePendingCallBackParams1.Remove(&IAPManager::OnChargePending);
 }
 
 void BindDepositEvents() {
@@ -69,6 +71,7 @@ void BindDepositEvents() {
     UnbindDepositEvents();
     FunctionDefine::Instance->chargeSuccessCallBackParams1.Add(&IAPManager::OnChargeSuccess);
     FunctionDefine::Instance->chargeFailCallBackParams1.Add(&IAPManager::OnChargeFailed);
+    FunctionDefine::Instance->chargePendingCallBackParams1.Add(&IAPManager::OnChargePending);
 }
 
 }  // namespace
@@ -84,6 +87,8 @@ void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     LoadProducts();
     state->connection = std::make_unique<StoreConnection>();
     state->connection->Init(state->settings);
+    // Orders left open by an earlier run can be granted from now on.
+    if (PendingPayments::Instance) PendingPayments::Instance->Resume();
 }
 
 bool IAPManager::IsInitialized() {
@@ -142,6 +147,11 @@ void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
 void IAPManager::OnChargeFailed(const NetWork::Commodity& commodity) {
     Log::Info("OnChargeFailed commodity id : {}", commodity.id);
     if (const auto toast = ToastMessage::Instance()) toast->Show("charge failed!");
+}
+
+void IAPManager::OnChargePending(const NetWork::Commodity& commodity) {
+    Log::Info("OnChargePending commodity id : {}", commodity.id);
+    if (const auto toast = ToastMessage::Instance()) toast->Show(kPendingText);
 }
 
 int IAPManager::GetGoldRewardCount(const RewardsSet* rewardsSet) {

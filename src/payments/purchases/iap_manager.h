@@ -27,6 +27,8 @@ public:
         bool FirstPurchase = false;
     };
 
+    static constexpr std::string_view kPendingText = "payment pending: it arrives once confirmed";
+
     using ProductCallback = StaticEvent<ProductKeyType>;
     using ProductFailCallback = StaticEvent<ProductKeyType, PurchaseFailureReason>;
 
@@ -62,6 +64,7 @@ public:
     // From the deposit module.
     static void OnChargeSuccess(const NetWork::Commodity& commodity);
     static void OnChargeFailed(const NetWork::Commodity& commodity);
+    static void OnChargePending(const NetWork::Commodity& commodity);
 
     // From the store connection.
     static void OnModuleInitialized();

@@ -183,7 +183,7 @@ void PaymentWebViewCanvas::ConfirmCommit(const std::string& order_no, int pay_st
 }
 
 void PaymentWebViewCanvas::ConfirmCommit_PayC(const std::string& order_no, int pay_status) {
-    if (!BeginCommit(order_no)) return;
+    if (!BeginCommit(order_no, false)) return;
     QueryOrderRequest query(order_no, [self = Ref(this), asked = payment](const std::string& text) {
         asked->buyStatus = BuyStatus::Answered;
         self->ConfirmResult_PayC(*asked, PayCenterResponse::ToObject<QueryOrderResponse>(text));
@@ -196,7 +196,7 @@ void PaymentWebViewCanvas::ConfirmCommit_PayC(const std::string& order_no, int p
 
 void PaymentWebViewCanvas::ConfirmCommit_BS(const std::string& order_id, const std::string& end_url,
                                             const std::string& url_params) {
-    if (!BeginCommit(order_id)) return;
+    if (!BeginCommit(order_id, true)) return;
     NetWork::ChargeWebviewCommitRequest commit(
         order_id, end_url, url_params,
         [self = Ref(this), asked = payment](const NetWork::Response& reply) { self->OnCommitAnswered(*asked, reply); });
@@ -205,7 +205,7 @@ void PaymentWebViewCanvas::ConfirmCommit_BS(const std::string& order_id, const s
     HideView();
 }
 
-bool PaymentWebViewCanvas::BeginCommit(const std::string& order) {
+bool PaymentWebViewCanvas::BeginCommit(const std::string& order, bool atGameServer) {
     if (!payment || CheckedURL()) return false;
     allUrlLoadTime = 0;
     allUrlLoadCount = 0;
@@ -214,7 +214,7 @@ bool PaymentWebViewCanvas::BeginCommit(const std::string& order) {
         allUrlLoadTime += load.end;
         ++allUrlLoadCount;
     }
-    payment->attempt.order_no = order;
+    payment->attempt.Opened(order, atGameServer);
     payment->buyStatus = BuyStatus::Committed;
     return true;
 }
@@ -226,7 +226,7 @@ void PaymentWebViewCanvas::HideView() {
 
 void PaymentWebViewCanvas::ConfirmResult_PayC(Payment& asked, const QueryOrderResponse& reply) {
     asked.paymentWebViewParams.channel.clear();
-    if (asked.attempt.Settle(reply)) CloseStartingScreen(asked.attempt);
+    if (PaymentAttempt::ClosesCheckout(asked.attempt.Settle(reply))) CloseStartingScreen(asked.attempt);
     Finish(asked);
 }
 
@@ -240,7 +240,9 @@ void PaymentWebViewCanvas::OnCommitAnswered(Payment& asked, const NetWork::Respo
 }
 
 void PaymentWebViewCanvas::ConfirmResult_BS(Payment& asked, const NetWork::ChargeWebviewCommitResponse::Data& data) {
-    asked.attempt.Settle(data.IsPaid(), data.order_id);
+    if (PaymentAttempt::ClosesCheckout(asked.attempt.Settle(data.status, data.order_id))) {
+        CloseStartingScreen(asked.attempt);
+    }
     Finish(asked);
 }
 

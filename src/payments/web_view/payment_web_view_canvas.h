@@ -91,7 +91,7 @@ private:
     void BindControls();
     void ShowDeveloperPanel();
     void CopyFirstScript();
-    bool BeginCommit(const std::string& order);
+    bool BeginCommit(const std::string& order, bool atGameServer);
     void HideView();
     void OnCommitAnswered(Payment& asked, const NetWork::Response& response);
     void Finish(Payment& asked);

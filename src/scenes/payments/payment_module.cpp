@@ -1,6 +1,7 @@
 #include "scenes/payments/payment_module.h"
 
 #include "engine/app/settings.h"
+#include "payments/deposit/pending_payments.h"
 #include "payments/game_server/game_server_http_manager.h"
 #include "payments/module/function_define.h"
 #include "payments/module/image_spiner.h"
@@ -29,6 +30,7 @@ void BuildPaymentModule(SceneObject& parent) {
     Settings::ReadInto("payment", *parent.AddChild("Payment Settings").AddComponent<FunctionDefine>());
     parent.AddChild("Pay Center").AddComponent<NetWorkPayC::PayCenterHttpManager>();
     parent.AddChild("Game Server").AddComponent<NetWork::GameServerHttpManager>();
+    parent.AddChild("Pending Payments").AddComponent<PendingPayments>();
     kit::RootCanvas("Payment Waiting", kPaymentWaitingOrder, &parent).AddComponent<WaittingUI>()->cellTemp =
         BuildWaitingCell;
 }

@@ -1,0 +1,103 @@
+#include "payments/deposit/payment_orders.h"
+
+#include <algorithm>
+
+#include "core/save/save_controller.h"
+#include "engine/app/device.h"
+#include "engine/base/statics.h"
+#include "payments/deposit/payment_attempt.h"
+#include "payments/module/debug_log.h"
+
+using namespace Varnholt::Framework::Core;
+
+namespace {
+
+constexpr std::int64_t kSecondsPerHour = 3600;
+
+engine::Static<PaymentOrdersSave> unsaved;
+
+PaymentOrdersSave& Record() {
+    if (!SaveController::IsSaveLoaded()) return *unsaved;
+    return *SaveController::GetSaveObject<PaymentOrdersSave>();
+}
+
+std::int64_t Now() {
+    return engine::Device().clock->UnixMicroseconds() / platform::kMicrosecondsPerSecond;
+}
+
+template <class Order>
+auto Is(const PaymentAttempt& attempt) {
+    return [&attempt](const Order& order) {
+        return order.order_no == attempt.order_no && order.atGameServer == attempt.atGameServer;
+    };
+}
+
+bool RemoveOpen(const PaymentAttempt& attempt) {
+    return std::erase_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt)) > 0;
+}
+
+}  // namespace
+
+void PaymentOrders::Open(const PaymentAttempt& attempt) {
+    if (IsOpen(attempt) || IsGranted(attempt)) return;
+    Record().open.push_back({.order_no = attempt.order_no,
+                             .app_order_id = attempt.app_order_id,
+                             .channel = attempt.name,
+                             .atGameServer = attempt.atGameServer,
+                             .commodity = attempt.commodity,
+                             .openedAt = Now()});
+    if (!SaveController::IsSaveLoaded()) return;
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+}
+
+bool PaymentOrders::IsOpen(const PaymentAttempt& attempt) {
+    return std::ranges::any_of(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
+}
+
+bool PaymentOrders::IsGranted(const PaymentAttempt& attempt) {
+    return std::ranges::any_of(Record().granted, Is<PaymentOrdersSave::GrantedOrder>(attempt));
+}
+
+void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
+    RemoveOpen(attempt);
+    Record().granted.push_back(
+        {.order_no = attempt.order_no, .atGameServer = attempt.atGameServer, .grantedAt = Now()});
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void PaymentOrders::Close(const PaymentAttempt& attempt) {
+    if (RemoveOpen(attempt)) SaveController::MarkAsSaveIsRequired();
+}
+
+void PaymentOrders::Expire(int maxAgeHours) {
+    const std::int64_t oldest = Now() - std::int64_t{maxAgeHours} * kSecondsPerHour;
+    PaymentOrdersSave& record = Record();
+    const auto isTooOld = [oldest](const PaymentOrdersSave::OpenOrder& order) { return order.openedAt < oldest; };
+    for (const auto& order : record.open) {
+        if (isTooOld(order))
+            DebugLog::LogWarning("An order is not settled after {} hours, and is no longer asked about", maxAgeHours);
+    }
+    // Nothing asks about a granted order, so only a late reply of the run that granted it can name it again.
+    const std::size_t dropped =
+        std::erase_if(record.open, isTooOld) +
+        std::erase_if(record.granted, [oldest](const auto& order) { return order.grantedAt < oldest; });
+    if (dropped > 0) SaveController::MarkAsSaveIsRequired();
+}
+
+std::vector<PaymentAttempt> PaymentOrders::OpenAttempts() {
+    std::vector<PaymentAttempt> attempts;
+    for (const PaymentOrdersSave::OpenOrder& order : Record().open) {
+        PaymentAttempt& attempt = attempts.emplace_back();
+        attempt.name = order.channel;
+        attempt.app_order_id = order.app_order_id;
+        attempt.amount = order.commodity.amount;
+        attempt.currency = "USD";
+        attempt.charge_id = order.commodity.id;
+        attempt.commodity = order.commodity;
+        attempt.order_no = order.order_no;
+        attempt.atGameServer = order.atGameServer;
+        attempt.isInBackground = true;
+    }
+    return attempts;
+}

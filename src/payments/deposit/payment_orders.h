@@ -1,0 +1,54 @@
+// The orders that a payment server has opened and not yet settled, and the orders already granted. Both live in the
+// save, so that a paid order is granted once, whatever happens to the game between the payment and the server's word.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/save/save_object.h"
+#include "payments/module/commodity.h"
+
+struct PaymentAttempt;
+
+struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
+    static constexpr std::string_view FullName = "Varnholt.Payments.PaymentOrdersSave";  // its key in save files
+
+    struct OpenOrder {
+        std::string order_no;  // the server's name for it
+        std::string app_order_id;
+        std::string channel;
+        bool atGameServer = false;
+        NetWork::Commodity commodity;
+        std::int64_t openedAt = 0;  // Unix seconds
+        BOOST_DESCRIBE_CLASS(OpenOrder, (), (order_no, app_order_id, channel, atGameServer, commodity, openedAt), (),
+                             ())
+    };
+    struct GrantedOrder {
+        std::string order_no;
+        bool atGameServer = false;
+        std::int64_t grantedAt = 0;  // Unix seconds
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt), (), ())
+    };
+
+    std::vector<OpenOrder> open;
+    std::vector<GrantedOrder> granted;
+};
+BOOST_DESCRIBE_STRUCT(PaymentOrdersSave, (), (open, granted))
+
+// Before the save is loaded, as in a test of the payment module alone, the orders are kept for the run.
+class PaymentOrders {
+public:
+    // Written at once: the money may be taken in the next moment.
+    static void Open(const PaymentAttempt& attempt);
+    static bool IsOpen(const PaymentAttempt& attempt);
+    static bool IsGranted(const PaymentAttempt& attempt);
+    // Moves the order from the open to the granted, in the record that the grant's own save will write.
+    static void MarkGranted(const PaymentAttempt& attempt);
+    // The server has said that it will never be paid.
+    static void Close(const PaymentAttempt& attempt);
+
+    // Forgets the orders opened longer ago than `maxAgeHours`, and the granted ones that no reply can name any more.
+    static void Expire(int maxAgeHours);
+    // Each open order as an attempt that may ask about it.
+    static std::vector<PaymentAttempt> OpenAttempts();
+};

@@ -1,0 +1,38 @@
+// Asks the payment servers again about the orders that they have not settled: at launch, when the player comes back
+// to the game, and on a back-off while it runs. Each answer is settled as the checkout's own would be, so an order
+// paid late is granted then, and one that has failed is reported.
+#pragma once
+
+#include <deque>
+
+#include "payments/deposit/payment_attempt.h"
+#include "payments/module/instance_component_base.h"
+
+class PendingPayments final : public InstanceComponentBase<PendingPayments> {
+public:
+    // Real seconds from a checkout's pending answer to the first round; each round that asks doubles the wait to the
+    // next, up to the longest.
+    static constexpr double kFirstDelay = 15;
+    static constexpr double kLongestDelay = 180;
+
+    // From the purchase facade, once a paid order can be granted: the launch's round starts in the next frame.
+    void Resume();
+    bool IsAsking() const { return !round.empty(); }
+
+private:
+    void OnInstanceCreated() override;
+    void OnUpdate() override;
+    void OnFocusChanged(bool isForeground);
+    void OnPending(const NetWork::Commodity& commodity);
+
+    void StartRound();
+    void AskNext();
+    bool Ask(const PaymentAttempt& attempt);
+    void OnAnswered();
+
+    bool isResumed = false;
+    std::deque<PaymentAttempt> round;  // the first is being asked about
+    double nextRoundAt = 0;
+    double delay = kFirstDelay;
+    bool hasAsked = false;  // in this round
+};
