@@ -105,8 +105,8 @@ void Arrow::MouseDown() {
     LevelController::OnObjectPicked(this);
 }
 
-// Input comes back before a long bounce is over, and the run is judged from where the arrow rests, not from where the
-// bounce has taken its head: the cells it has run into are its own, and would block it.
+// Input comes back before a long bounce is over. The run is judged from where the arrow rests: from where the bounce
+// has taken its head, an arrow that its own tail blocks could seem free.
 bool Arrow::CanMoveFromRest() {
     if (!isRemoving) return CanMove();
     std::swap(body, originalBodyPositions);

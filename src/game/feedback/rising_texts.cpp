@@ -124,7 +124,8 @@ Box Measure(Flying& flying, const std::optional<Box>& view) {
 
 // Those that hold their place first, then the rest in the order they came; each keeps clear of those before it.
 void LayOutFlyingTexts() {
-    std::erase_if(room->flying, [](const Flying& flying) { return !flying.text || !flying.text->Object().ActiveSelf(); });
+    std::erase_if(room->flying,
+                  [](const Flying& flying) { return !flying.text || !flying.text->Object().ActiveSelf(); });
     std::ranges::stable_partition(room->flying, &Flying::holdsItsPlace);
 
     const std::optional<Box> view = ViewBox();
@@ -187,9 +188,11 @@ motion::Tween RisingTexts::Launch(std::string_view words, Vec3 position, float s
     text.Object().SetPosition(position);
     text.Object().SetLocalScale(scale);
 
-    Flying& flying = room->flying.emplace_back(
-        Flying{.text = text, .origin = position, .scale = scale, .outlineWidth = flight.outlineWidth,
-               .holdsItsPlace = flight.holdsItsPlace});
+    Flying& flying = room->flying.emplace_back(Flying{.text = text,
+                                                      .origin = position,
+                                                      .scale = scale,
+                                                      .outlineWidth = flight.outlineWidth,
+                                                      .holdsItsPlace = flight.holdsItsPlace});
     const auto setFontSize = [&text](float size) { text.SetFontSize(size); };
     const auto setLift = [lift = flying.lift](float height) { *lift = height; };
     return motion::Sequence::Create()
