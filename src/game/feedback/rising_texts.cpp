@@ -126,6 +126,7 @@ Box Measure(Flying& flying, const std::optional<Box>& view) {
 void LayOutFlyingTexts() {
     std::erase_if(room->flying,
                   [](const Flying& flying) { return !flying.text || !flying.text->Object().ActiveSelf(); });
+    if (room->flying.empty()) return;
     std::ranges::stable_partition(room->flying, &Flying::holdsItsPlace);
 
     const std::optional<Box> view = ViewBox();
