@@ -80,6 +80,18 @@ TEST(Puzzle, ThreeWrongArrowsFailAndAPaidReviveCarriesOnToTheWin) {
     EXPECT_EQ(revived["movesLeft"], 3);
     EXPECT_EQ(ArrowsLeft(revived), kArrows - 1);
     SolveBoard(game);
+
+    // Both services heard the failure, the revive's coins and the win, in that order.
+    const Json analytics = game.Do("analytics");
+    std::vector<std::string> firebase;
+    for (const Json& event : analytics["firebase"].Items()) firebase.push_back(event["event"].AsText());
+    EXPECT_THAT(firebase, testing::ElementsAre("level_failed", "CurrencySink", "level_complete"));
+    EXPECT_EQ(analytics["firebase"][1]["parameters"]["currency_coins"], -100);
+    std::vector<std::string> gameAnalytics;
+    for (const Json& event : analytics["gameAnalytics"].Items()) gameAnalytics.push_back(event.ToString());
+    EXPECT_THAT(gameAnalytics, testing::ElementsAre(testing::HasSubstr(R"("progression":"Fail")"),
+                                                    testing::HasSubstr(R"("resource":"Sink")"),
+                                                    testing::HasSubstr(R"("progression":"Complete")")));
 }
 
 TEST(Puzzle, GivingUpCostsALifeForAReplayOrTheMenu) {

@@ -117,6 +117,59 @@ TEST_F(BoardTest, ABlockedArrowRunsToTheObstacleAndBackAndCostsOnce) {
     EXPECT_LT(Distance(View().Object().Position(), cameraAtRest), 1e-4f);
 }
 
+// x=0 holds the head, pointing down at the arrow's own tail 38 cells below, and x=1 the way round to it. Blocked at
+// rest, it bounces all the way down to the edge and back, which takes well over a second.
+std::string HairpinLevel() {
+    std::string body = "[0,38],[0,39]";
+    for (int y = 39; y >= 0; --y) body += fmt::format(",[1,{}]", y);
+    return R"({"width": 2, "height": 40, "arrowPaths": [{"body": [)" + body + ",[0,0]]}]}";
+}
+
+TEST_F(BoardTest, ALongBounceTakesTapsAgainAfterHalfASecondAndJudgesThemFromRest) {
+    Start("Moves", HairpinLevel());
+    const Arrow& arrow = ArrowAt({0, 0});
+    const int moves = MovesLeft();
+    Tap({1, 20}, 0.3);
+    Tap({1, 20}, 0.1);
+    EXPECT_EQ(Speaker().TimesPlayed("wrong_tap"), 1) << "the first half second is the bounce's own";
+    EXPECT_EQ(LineOf(arrow).StartColor(), Color::Red);
+
+    app->Wait(0.15);
+    EXPECT_EQ(LineOf(arrow).StartColor(), Color::White);
+    ASSERT_NE(arrow.Body(), arrow.RestingBody());
+    ASSERT_TRUE(arrow.Body().front().y < 10 && arrow.CanMove()) << "from where the bounce has taken it, it is free";
+    Tap({1, 20});
+    EXPECT_EQ(Speaker().TimesPlayed("wrong_tap"), 2);
+    EXPECT_EQ(Board().GetCompletedArrows(), 0);
+    EXPECT_EQ(LineOf(arrow).StartColor(), Color::Red);
+
+    app->Wait(2);
+    EXPECT_EQ(arrow.Body(), arrow.RestingBody());
+    EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
+TEST_F(BoardTest, EveryWayOffTheBoardRemovesAnArrowOnceAndOnlyAStrayRemovalIsWarnedOf) {
+    Start();
+    const auto warnings = [this] {
+        return std::ranges::count_if(app->TakeLog(), [](const std::string& line) {
+            return line.find("Tried to remove arrow that doesn't exist") != std::string::npos;
+        });
+    };
+    Tap(kFree, 1);  // a slide out of view
+    Tap(kBlocker);
+    GameControllerEvents::OnScreenOpen.Dispatch(true);  // a slide cut short
+    GameControllerEvents::OnScreenOpen.Dispatch(false);
+    ArrowAt(kStuck).CompletePathOutside();
+    ArrowAt(kRunner).CompletePath();
+    app->Wait(1);
+    EXPECT_EQ(Board().GetCompletedArrows(), 4);
+    EXPECT_EQ(warnings(), 0);
+
+    Board().RemoveArrow(kFree);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(Board().GetCompletedArrows(), 4);
+}
+
 TEST_F(BoardTest, AnArrowFreedWhileStillRedLeavesOnceInItsOwnColour) {
     Start("Moves");
     const Ref<Arrow> arrow = ArrowAt(kStuck);

@@ -5,13 +5,17 @@
 #include "economy/claim/reward_handle.h"
 #include "economy/claim/ui_rewards_confirmation.h"
 #include "economy/currency/currency_controller.h"
+#include "engine/base/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ad_rewards/watch_ads_manager.h"
 #include "game/arrow/arrow.h"
 #include "game/board/grid_manager.h"
+#include "game/feedback/combo_feedback_extension.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
@@ -214,6 +218,71 @@ TEST_F(PowerUps, TheMagnetCostsNoStarAndItsArrowsStayGoneUnderAScreen) {
 
     Press(PUType::Magnet);
     EXPECT_TRUE(GameController::IsGameFinished()) << "a short batch empties the board and wins at once";
+}
+
+// Where the letters of each floating text are drawn now, on the screen.
+std::vector<std::pair<std::string, Rect>> FloatingTextsOnScreen() {
+    const Camera& camera = *GridManager::Instance()->mainCamera;
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const Ref<TextMesh>& text : Scenes::FindAll<TextMesh>()) {
+        if (text->GetColor().a < 0.05f || text->Text().empty()) continue;
+        const TextInfo& info = text->Info();
+        Vec2 least(1e9f), most(-1e9f);
+        for (const CharacterInfo& character : info.characters) {
+            if (!character.isVisible) continue;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 points = info.vertices[character.vertexIndex + corner];
+                const Vec3 world = text->Object().TransformPoint(Vec3(points / TextMesh::kPointsPerUnit, 0));
+                const Vec2 pixel(camera.WorldToScreenPoint(world));
+                least = {std::min(least.x, pixel.x), std::min(least.y, pixel.y)};
+                most = {std::max(most.x, pixel.x), std::max(most.y, pixel.y)};
+            }
+        }
+        if (least.x < most.x) shown.emplace_back(text->Text(), Rect::FromCorners(least, most));
+    }
+    return shown;
+}
+
+bool IsPraise(const std::string& text) {
+    return std::ranges::count(Scenes::FindFirst<ComboFeedbackExtension>()->comboTexts, text) > 0;
+}
+
+// Of the five heads that the magnet takes first, four stand one above the other, closer than a number is high, and
+// one at the right edge, which the win's zoom would take out of view.
+TEST_F(PowerUps, TheMagnetsNumbersAndItsOneWordStayApartAndInViewThroughTheWinsZoom) {
+    Start();
+    const auto expectReadable = [this](double seconds, std::string_view when) {
+        int words = 0;
+        for (double elapsed = 0; elapsed < seconds; elapsed += 0.1, app->Wait(0.1)) {
+            const auto shown = FloatingTextsOnScreen();
+            const Rect screen{{0, 0}, Screen::Size()};
+            int praise = 0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                praise += IsPraise(shown[i].first);
+                EXPECT_TRUE(screen.Contains(shown[i].second.Min()) && screen.Contains(shown[i].second.Max()))
+                    << shown[i].first << " leaves the view " << when;
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second))
+                        << shown[i].first << " and " << shown[j].first << " overlap " << when;
+                }
+            }
+            EXPECT_LE(praise, 1) << when;
+            words = std::max(words, praise);
+        }
+        EXPECT_EQ(words, 1) << when;
+    };
+    const auto comboSounds = [] {
+        return std::ranges::count_if(Speaker().Voices(),
+                                     [](const auto& voice) { return voice.sound.starts_with("combo_"); });
+    };
+
+    Press(PUType::Magnet);
+    EXPECT_EQ(comboSounds(), 1);
+    expectReadable(0.5, "in play");
+    Press(PUType::Magnet);  // while the first five numbers are still in the air
+    ASSERT_TRUE(GameController::IsGameFinished());
+    EXPECT_FLOAT_EQ(GridManager::Instance()->mainCamera->OrthographicSize(), 5);
+    expectReadable(1.2, "at the win");
 }
 
 TEST_F(PowerUps, AMagnetOnAnEmptyBoardLetsGo) {

@@ -78,6 +78,13 @@ Json TextsState() {
     return ToJsonValue(texts);
 }
 
+// Each line the services were given is an object of JSON; a line that isn't stays a text.
+Json EventsState(const std::vector<std::string>& lines) {
+    Json events = Json::Array();
+    for (const std::string& line : lines) events.Append(Json::TryParse(line).value_or(Json(line)));
+    return events;
+}
+
 }  // namespace
 
 Json Driver::Run(std::string_view line) {
@@ -107,6 +114,7 @@ void Driver::Dispatch(std::string_view line) {
         {"skip-clock", &Driver::SkipClock},
         {"screenshot", &Driver::Screenshot},
         {"state", &Driver::State},
+        {"analytics", &Driver::Analytics},
         {"quit", &Driver::Quit},
     };
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -195,6 +203,11 @@ void Driver::State(std::string_view) {
     reply.Set("texts", TextsState());
     reply.Set("openedUrls", ToJsonValue(simulation.OpenedUrls()));
     reply.Set("errors", ToJsonValue(simulation.TakeErrors()));
+}
+
+void Driver::Analytics(std::string_view) {
+    reply.Set("firebase", EventsState(simulation.FirebaseEvents()));
+    reply.Set("gameAnalytics", EventsState(simulation.GameAnalyticsEvents()));
 }
 
 void Driver::Quit(std::string_view) {

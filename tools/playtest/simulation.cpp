@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "platform/desktop/gles_gpu.h"
 #include "platform/headless/recording_url_opener.h"
+#include "platform/headless/scripted_services.h"
 
 namespace playtest {
 namespace {
@@ -161,6 +162,26 @@ platform::ScriptedHttp& Simulation::Http() const {
 
 std::vector<std::string>& Simulation::OpenedUrls() const {
     return static_cast<platform::RecordingUrlOpener&>(*Device().urlOpener).opened;
+}
+
+namespace {
+
+// A test may have put other services in their place, which keep no record.
+template <class Recording, class Service>
+const std::vector<std::string>& EventsOf(const std::unique_ptr<Service>& service) {
+    static const std::vector<std::string> kNone;
+    const auto* recording = dynamic_cast<const Recording*>(service.get());
+    return recording ? recording->events : kNone;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Simulation::FirebaseEvents() const {
+    return EventsOf<platform::RecordingFirebase>(Device().firebase);
+}
+
+const std::vector<std::string>& Simulation::GameAnalyticsEvents() const {
+    return EventsOf<platform::RecordingGameAnalytics>(Device().gameAnalytics);
 }
 
 }  // namespace playtest

@@ -62,6 +62,9 @@ public:
     platform::ScriptedWindow& Window() const;
     platform::ScriptedHttp& Http() const;
     std::vector<std::string>& OpenedUrls() const;
+    // What each analytics service was told, one line of JSON an event, in the order they came.
+    const std::vector<std::string>& FirebaseEvents() const;
+    const std::vector<std::string>& GameAnalyticsEvents() const;
 
 private:
     void Record(engine::LogLevel level, std::string_view text);

@@ -101,8 +101,18 @@ bool Arrow::TakesInput() const {
 
 void Arrow::MouseDown() {
     if (!TakesInput()) return;
-    isValidMove = CanMove();
+    isValidMove = CanMoveFromRest();
     LevelController::OnObjectPicked(this);
+}
+
+// Input comes back before a long bounce is over. The run is judged from where the arrow rests: from where the bounce
+// has taken its head, an arrow that its own tail blocks could seem free.
+bool Arrow::CanMoveFromRest() {
+    if (!isRemoving) return CanMove();
+    std::swap(body, originalBodyPositions);
+    const bool canMove = CanMove();
+    std::swap(body, originalBodyPositions);
+    return canMove;
 }
 
 void Arrow::MouseUp() {
@@ -123,7 +133,10 @@ void Arrow::RefuseTap() {
     if (arrowRenderer) arrowRenderer->OnClickBlocked();
     SetColor(invalidColor);
     colorReturn.Kill();
-    colorReturn = motion::DelayedCall(kInvalidColorSeconds, [this] { SetColor(currentThemeColor); }).SetOwner(*this);
+    colorReturn = motion::DelayedCall(kInvalidColorSeconds, [this] {
+                      SetColor(currentThemeColor);
+                      if (!hasLeft) isExtending = false;  // the arrow takes taps again, though the bounce runs on
+                  }).SetOwner(*this);
     AudioController::PlaySound(AudioController::AudioClips().actionError, kWrongTapVolume);
     movement = StartRoutine(ExtendAndBounceArrow());
     GridManager::Instance()->LoseLife(*this, true);
@@ -154,10 +167,13 @@ void Arrow::ShowMoveFeedback() const {
     if (const auto combo = ComboFeedbackExtension::Instance()) combo->OnActionPerformed();
 }
 
+// An arrow leaves the board once: the end of its slide, or a hammer after the magnet took it, finds it gone already
+// and asks nothing more. The board's warning is left for a removal that nothing has counted.
 void Arrow::OnArrowComplete() {
+    if (std::exchange(hasLeft, true)) return;
     GridManager& board = *GridManager::Instance();
     board.RemoveArrow(tailPosition);
-    if (!std::exchange(hasLeft, true)) board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
+    board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
 }
 
 void Arrow::Cleanup() {

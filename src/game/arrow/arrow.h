@@ -67,6 +67,7 @@ private:
     void OnDestroy() override;
 
     bool TakesInput() const;
+    bool CanMoveFromRest();
     void RefuseTap();
     void ShowMoveFeedback() const;
     void UpdateHeadRotation();
@@ -107,7 +108,7 @@ private:
 
     bool isValidMove = false;  // the verdict of the last press
     bool isIntroPlaying = false;
-    bool isExtending = false;  // a slide or a bounce is running
+    bool isExtending = false;  // a slide, or the first half second of a bounce, is running
     bool isRemoving = false;   // a bounce or the shrinking is running
     bool hasLeft = false;
     RoutineHandle _introRoutine;

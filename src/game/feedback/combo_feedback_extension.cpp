@@ -40,21 +40,28 @@ void ComboFeedbackExtension::OnCreate() {
     *instance = this;
 }
 
+// Arrows that leave together, as the magnet's do, earn one word and one sound.
 void ComboFeedbackExtension::OnActionPerformed() {
     const double sinceLast = Time::Now() - std::exchange(lastActionTime, Time::Now());
     if (sinceLast > comboThreshold + kTimeSlack) return;
+    if (std::exchange(lastWordFrame, Time::FrameCount()) == Time::FrameCount()) return;
     PlayOneOf(comboSounds);
     SpawnComboText();
 }
 
 void ComboFeedbackExtension::SpawnComboText() {
-    constexpr Flight kFlight{.rise = 1.5f, .seconds = 1.5f, .fontSize = 12, .growSeconds = 0.5f, .outlineWidth = 0.6f};
+    constexpr Flight kFlight{.rise = 1.5f,
+                             .seconds = 1.5f,
+                             .fontSize = 12,
+                             .growSeconds = 0.5f,
+                             .outlineWidth = 0.6f,
+                             .holdsItsPlace = true};
     if (comboTexts.empty()) return;
     const Ref<Camera> camera = Camera::Main();
     const std::string& word = CoreExtensions::GetRandomItem(comboTexts);
     const Color outline = ColorFromHsv(Random::Value(), kOutlineBrightness, kOutlineBrightness);
     const Vec3 scatter{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0};
-    lastWord.Complete();  // two words in one place can't be read
+    lastWord.Complete();  // the numbers make room for a word, but two words would stand apart
     lastWord = Launch(word, ViewCenter(camera) + spawnCenterPosition + scatter, ViewScale(camera), outline, kFlight);
 }
 

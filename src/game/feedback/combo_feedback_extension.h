@@ -24,6 +24,7 @@ private:
     void SpawnComboText();
 
     double lastActionTime = -999;
+    int64_t lastWordFrame = -1;
     motion::Tween lastWord;
 };
 

@@ -1,4 +1,6 @@
-// The base of the texts that pop up over the board, rise and fade: their pool and their one animation.
+// The base of the texts that pop up over the board, rise and fade: their pool, their one animation, and the room they
+// share. Texts of both kinds keep out of each other's way and inside the camera's view, so that the magnet's handful of
+// numbers and a zoom at the win leave every word readable.
 #pragma once
 
 #include <deque>
@@ -33,11 +35,13 @@ protected:
         float fontSize = 0;
         float growSeconds = 0;
         float outlineWidth = 0;
+        bool holdsItsPlace = false;  // the others make room for it
     };
 
     explicit RisingTexts(std::string textName) : textName(std::move(textName)) {}
 
     void OnDestroy() override;
+    void OnLateUpdate() override;
 
     // The scale applies to the text and to its rise.
     motion::Tween Launch(std::string_view words, Vec3 position, float scale, Color outline, const Flight& flight);
