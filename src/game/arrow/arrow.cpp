@@ -154,10 +154,11 @@ void Arrow::ShowMoveFeedback() const {
     if (const auto combo = ComboFeedbackExtension::Instance()) combo->OnActionPerformed();
 }
 
-void Arrow::OnArrowComplete() {
+void Arrow::OnArrowComplete(bool popDots) {
     GridManager& board = *GridManager::Instance();
     board.RemoveArrow(tailPosition);
-    if (!std::exchange(hasLeft, true)) board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
+    if (!std::exchange(hasLeft, true) && popDots)
+        board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
 }
 
 void Arrow::Cleanup() {
