@@ -253,13 +253,16 @@ struct Pacing : RemoteConfigData {
 };
 BOOST_DESCRIBE_STRUCT(Pacing, (), (minLevel, delays))
 
-TEST(RemoteConfig, SplitsATextIntoItsBalancedObjects) {
+TEST(RemoteConfig, EachObjectMemberIsASection) {
     const std::pair<const char*, RemoteConfigController::Sections> cases[] = {
         {R"({"a" : {"x":{"y":1}}, "n":3, "b":{}})", {{"a", R"({"x":{"y":1}})"}, {"b", "{}"}}},
         {R"({"a":{"x":1},"a":{"x":2}})", {{"a", R"({"x":2})"}}},
-        {R"({"list":[{"inner":{}}],"text":"t"})", {{"inner", "{}"}}},
+        {R"({"ads":{"note":"{"},"lives":{"maxCount":3}})",
+         {{"ads", R"({"note":"{"})"}, {"lives", R"({"maxCount":3})"}}},
+        {R"({"list":[{"inner":{}}],"text":"t", "":{}})", {}},
         {R"("a":{"text":"{"})", {}},
         {R"({"":{}, "cut)", {}},
+        {"[]", {}},
     };
     for (const auto& [text, sections] : cases)
         EXPECT_EQ(RemoteConfigController::ParseJsonLikeString(text), sections) << text;
@@ -270,6 +273,8 @@ TEST(RemoteConfig, SectionsOverrideDefaultsOrAreRefusedWhole) {
     EXPECT_FALSE(RemoteConfigController::TryGetConfig<Pacing>("ads"));
     RemoteConfigController::Init(R"({"ads":{"delays":[9]},"bad":{"minLevel":[]}})");
     RemoteConfigController::Init("");
+    RemoteConfigController::Init(R"({"ads":{"delays":[7]}, "lives":)");
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("[Remote Config] Remote config could not be read: ")));
     EXPECT_EQ(ToJson(RemoteConfigController::TryGetConfig<Pacing>("ads")), R"({"minLevel":4,"delays":[9]})");
     EXPECT_FALSE(RemoteConfigController::TryGetConfig<Pacing>("Ads"));
     EXPECT_FALSE(RemoteConfigController::TryGetConfig<Pacing>("bad"));

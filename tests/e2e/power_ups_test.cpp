@@ -40,7 +40,13 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
         EXPECT_EQ(ArrowsLeft(game), 1u);
         EXPECT_EQ(game.State()["movesLeft"], start["movesLeft"]);
 
-        for (int hint = 0; hint < 3; ++hint) game.TapButton("PU:Hint");
+        game.TapButton("PU:Hint");
+        game.TapButton("PU:Hint");  // free, while its arrow still blinks
+        EXPECT_EQ(game.State()["powerUps"]["Hint"], 2);
+        for (int hint = 0; hint < 2; ++hint) {
+            game.Do("wait 2.5");
+            game.TapButton("PU:Hint");
+        }
         EXPECT_EQ(game.State()["powerUps"]["Hint"], 0);
         game.TapButton("PU:Hint");
         game.TapButton("BuyPowerUp");

@@ -1,5 +1,6 @@
 // Lives over time and across restarts, and their indicator and panel.
 #include "core/events/game_controller_events.h"
+#include "core/save/save_controller.h"
 #include "economy/lives/lives_rewards.h"
 #include "economy/lives/ui_add_lives_panel.h"
 #include "economy_app.h"
@@ -100,6 +101,48 @@ TEST(Lives, UnlimitedTimeAddsUpOutlastsARestartAndEndsFull) {
     LivesSystem::EnableInfiniteMode(60);
     LivesSystem::DisableInfiniteMode();
     EXPECT_EQ(MinutesToNextLife(), 20);
+}
+
+TEST(Lives, UnlimitedTimeThatEndsWhileClosedEndsFullToo) {
+    for (const bool isLocked : {false, true}) {
+        SCOPED_TRACE(isLocked ? "with a locked life" : "without a lock");
+        EconomyApp app;
+        LivesSystem::TakeLife(4);
+        LivesInfiniteModeReward(30).ApplyReward();
+        if (isLocked) LivesSystem::LockLife();
+        app.ComeBackAfter(40 * kMinute);
+        app.Wait(0.3);
+        EXPECT_FALSE(LivesSystem::InfiniteMode());
+        // As if it had ended in play, before the lock was charged at the start.
+        EXPECT_EQ(LivesSystem::Lives(), isLocked ? 4 : 5);
+        EXPECT_NEAR(MinutesToNextLife(), isLocked ? 20 : 0, 0.05);
+    }
+}
+
+// Every write replaces the whole save file, so a countdown must not ask for one four times a second.
+TEST(Lives, OnlyANewCountOrDateAsksForAWrite) {
+    EconomyApp app;
+    const auto idleAsksForAWrite = [&app] {
+        SaveController::Save();
+        app.Wait(1);
+        return SaveController::IsSaveRequired();
+    };
+    EXPECT_FALSE(idleAsksForAWrite()) << "full";
+
+    LivesSystem::TakeLife(1);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    EXPECT_FALSE(idleAsksForAWrite()) << "refilling";
+    app.SkipClock(20 * kMinute);
+    app.Wait(0.3);
+    EXPECT_TRUE(SaveController::IsSaveRequired()) << "a life came back";
+
+    LivesSystem::TakeLife(2);
+    LivesSystem::EnableInfiniteMode(10 * kMinute);
+    EXPECT_FALSE(idleAsksForAWrite()) << "unlimited";
+    app.SkipClock(10 * kMinute);
+    app.Wait(0.3);
+    EXPECT_TRUE(SaveController::IsSaveRequired()) << "unlimited time is over";
+    EXPECT_EQ(LivesSystem::Lives(), 5);
 }
 
 TEST(Lives, ALockIsChargedOnceAtTheNextStart) {

@@ -167,7 +167,7 @@ TEST(DailyPanel, AVideoDoublesTheDayAndTheClaimSurvivesAPowerCut) {
 }
 
 TEST(DailyPanel, ItemsWithoutASlotAreStillGranted) {
-    Menu app(4, {}, R"({"dailyRewards": {"isDebug": true, "keepOpen": true, "RewardSets": [{"steps": [
+    Menu app(4, {}, R"({"dailyRewards": {"isDebug": true, "keepOpen": true, "rewards": [{}], "RewardSets": [{"steps": [
         {"items": [{"quantity": 1}, {"quantity": 10}, {"quantity": 100}]}]}]}})");
     EXPECT_THAT(app.TakeErrors(), ElementsAre("Reward item high 2 UI count rewardItems count 3 day1"));
     EXPECT_TRUE(app.HasText("Come back in 23:59:"));

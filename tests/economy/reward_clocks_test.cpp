@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/save/save_controller.h"
+#include "engine/app/application.h"
+#include "engine/app/settings.h"
 #include "economy/daily/reward_integrations.h"
 #include "engine/scene/template.h"
 #include "support/loopback_server.h"
@@ -126,6 +128,26 @@ TEST_P(RewardStorage, ARecordWithABadDateIsSetAside) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardStorage, testing::Values("JsonBase", "PreferenceStore", "FrameworkSave"),
                          [](const auto& kind) { return kind.param; });
+
+// Found at the day-2 claim, a missing step would leave the claim half done.
+TEST(DailyRewards, SettingsWithoutAStepForEachDayAreRefusedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"rewards": [{}, {}, {}], "RewardSets": [{"steps": [{"items": []}]}]})",
+         "dailyRewards.RewardSets[0].steps: "},
+        {R"({"rewards": [{}], "RewardSets": []})", "dailyRewards.RewardSets: "},
+    };
+    for (const auto& [ladder, field] : cases) {
+        SCOPED_TRACE(ladder);
+        const test::TestApp app({.settings = fmt::format(R"({{"dailyRewards": {}}})", ladder)});
+        const auto rewards = SceneObject::Create("Daily").AddComponent<DailyRewards>();
+        EXPECT_THROW(Settings::ReadInto("dailyRewards", *rewards), SettingsError);
+        EXPECT_THAT(Application::Failure(), testing::Optional(HasSubstr(std::string("the test's settings: ") + field)));
+    }
+    const test::TestApp app({.settings = R"({"dailyRewards": {"rewards": [{}]}})"});
+    const auto shipped = SceneObject::Create("Daily").AddComponent<DailyRewards>();
+    Settings::ReadInto("dailyRewards", *shipped);
+    EXPECT_EQ(shipped->GetTotalDays(), 7) << "more steps than days are only left unused";
+}
 
 TEST(TimedRewards, RunsOutOnTimeAndWritesItsFileOnce) {
     test::TestApp app;

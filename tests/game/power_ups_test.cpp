@@ -1,6 +1,7 @@
 // The power-ups in the real Game scene: what each does to the board, the clock and the stock, and how they are sold.
 #include <gmock/gmock.h>
 
+#include "core/save/save_controller.h"
 #include "core/timers/gameplay_timer.h"
 #include "economy/claim/reward_handle.h"
 #include "economy/claim/ui_rewards_confirmation.h"
@@ -151,7 +152,7 @@ TEST_F(PowerUps, EveryWayOutOfASelectionIsFree) {
     EXPECT_EQ(ArrowsLeft(), kArrows);
 }
 
-TEST_F(PowerUps, TheHammerHoldsTheClockAndLetsGoEvenWhenItsArrowLeftFirst) {
+TEST_F(PowerUps, TheHammerHoldsTheClockAndItsArrowTakesNoTapDuringTheSwing) {
     Start("Star_and_Time");
     Press(PUType::Hammer);
     TapCell(kFreeHead);
@@ -167,6 +168,21 @@ TEST_F(PowerUps, TheHammerHoldsTheClockAndLetsGoEvenWhenItsArrowLeftFirst) {
     EXPECT_EQ(GridManager::Instance()->GetCompletedArrows(), 1);
 }
 
+TEST_F(PowerUps, TheHammerIsSavedWithItsArrowGoneEvenWhenTheGameDiesMidSwing) {
+    Start();
+    Press(PUType::Hammer);
+    TapCell(kBlockedHead);
+    ASSERT_TRUE(IsBusy(PUType::Hammer));
+    app->Do("focus off");
+    SaveController::WaitForWrites();
+    app->Kill();
+    app->Launch();
+    WaitForHome(*app);
+    TapIntoLevel(*app, "Play");
+    EXPECT_EQ(Stock(PUType::Hammer), 2);
+    EXPECT_EQ(ArrowsLeft(), kArrows - 1);
+}
+
 TEST_F(PowerUps, HammeringTheLastArrowWins) {
     Start();
     ClearArrows(*app, kArrows - 1);
@@ -175,7 +191,7 @@ TEST_F(PowerUps, HammeringTheLastArrowWins) {
     WaitForPage(*app, "UIComplete");
 }
 
-TEST_F(PowerUps, AReviveWinsWhenTheHammerEmptiedTheBoardBehindTheFailurePage) {
+TEST_F(PowerUps, TheLastMoveWinsWhileTheHammerStillSwingsAtTheOtherArrow) {
     Start("Moves");
     ClearArrows(*app, kArrows - 2);
     app->Wait(1);
@@ -184,10 +200,7 @@ TEST_F(PowerUps, AReviveWinsWhenTheHammerEmptiedTheBoardBehindTheFailurePage) {
     Press(PUType::Hammer);
     TapCell(lastTwo[0]->Body().front());
     TapCell(lastTwo[1]->Body().front());
-    WaitForPage(*app, "UIGameOver");
-    app->Wait(10);
-    ASSERT_EQ(ArrowsLeft(), 0);
-    app->TapButton("ReviveCoins");
+    EXPECT_FALSE(ShowsPage(WaitForPage(*app, "UIComplete"), "UIGameOver"));
     TapIntoLevel(*app, "Next");
 }
 
@@ -340,6 +353,22 @@ TEST_F(PowerUps, ThePreviewIsChargedOnlyWhenItGoesOn) {
     Press(PUType::PreviewLine);
     EXPECT_EQ(PreviewLines(), kArrows - 1);
     EXPECT_EQ(Stock(PUType::PreviewLine), 1);
+}
+
+TEST_F(PowerUps, AHintIsChargedOnlyWhenItPointsSomethingOut) {
+    Start();
+    Press(PUType::Hint);
+    Press(PUType::Hint);
+    EXPECT_EQ(Stock(PUType::Hint), 2) << "its arrow was still blinking";
+    app->Wait(2.5);
+    Press(PUType::Hint);
+    EXPECT_EQ(Stock(PUType::Hint), 1);
+
+    ClearArrows(*app, kArrows - 1);
+    TapCell(GridManager::Instance()->GetAllArrows().front()->Body().front());
+    Press(PUType::Hint);
+    EXPECT_EQ(Stock(PUType::Hint), 1) << "no arrow was left";
+    WaitForPage(*app, "UIComplete");
 }
 
 TEST_F(PowerUps, AFreeHintNeedsNoStock) {

@@ -90,6 +90,17 @@ TEST_F(Pools, SeveralTemplatesAreDrawnByWeight) {
     EXPECT_TRUE(weightless.GetPooledObject()->GetComponent<CanvasGroup>());
 }
 
+TEST_F(Pools, ATemplateThatIsNotThereIsLoggedAndGivesNothing) {
+    PoolMultiple pool({{Pebble, 1}, {Veil, 1}}, "Pair", shelf);
+    for (const int index : {2, -2}) {
+        EXPECT_FALSE(pool.GetPooledObject(index));
+        EXPECT_FALSE(pool.AddObjectToPool(index, true));
+    }
+    EXPECT_THAT(app.TakeErrors(), testing::Each(HasSubstr("The pool 'Pair' has no template")));
+    EXPECT_EQ(shelf.ChildCount(), 0);
+    EXPECT_TRUE(pool.GetPooledObject(1)->GetComponent<CanvasGroup>());
+}
+
 TEST_F(Pools, ASceneHolderRegistersItsPoolsForItsLifetime) {
     {
         const BuildScope scope;

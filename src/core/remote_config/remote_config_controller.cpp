@@ -1,37 +1,22 @@
 #include "core/remote_config/remote_config_controller.h"
 
-#include <unordered_map>
-
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
 
-constexpr std::size_t kNotFound = std::string_view::npos;
-
 Static<RemoteConfigController::Sections> configData;
 
-// For each opening brace that is closed, where. One pass up front keeps unbalanced input from costing a pass per key.
-std::unordered_map<std::size_t, std::size_t> MatchBraces(std::string_view text) {
-    std::unordered_map<std::size_t, std::size_t> closers;
-    std::vector<std::size_t> open;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '{') open.push_back(at);
-        if (text[at] == '}' && !open.empty()) {
-            closers.emplace(open.back(), at);
-            open.pop_back();
-        }
+// Throws JsonError for a text that is not an object.
+RemoteConfigController::Sections SectionsOf(std::string_view text) {
+    const Json tree = Json::Parse(text);
+    if (!tree.IsObject()) throw JsonError("the text is not an object");
+    RemoteConfigController::Sections sections;
+    for (const Json::Member& member : tree.Members()) {
+        if (!member.name.empty() && member.value.IsObject()) sections[member.name] = member.value.ToString();
     }
-    return closers;
-}
-
-// Where the value begins if a colon follows the key's closing quote.
-std::size_t ValueAfter(std::string_view text, std::size_t keyEnd) {
-    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-    const std::size_t colon = text.find_first_not_of(kWhiteSpace, keyEnd + 1);
-    if (colon == kNotFound || text[colon] != ':') return kNotFound;
-    return text.find_first_not_of(kWhiteSpace, colon + 1);
+    return sections;
 }
 
 }  // namespace
@@ -41,7 +26,12 @@ void RemoteConfigController::Init(std::string_view config) {
         Log::Warning("[Remote Config] Remote config is empty or null.");
         return;
     }
-    *configData = ParseJsonLikeString(config);
+    try {
+        *configData = SectionsOf(config);
+    } catch (const JsonError& error) {
+        Log::Error("[Remote Config] Remote config could not be read: {}", error.what());
+        return;
+    }
     Log::Info("[Remote Config] Remote config initialized successfully.");
 }
 
@@ -50,23 +40,11 @@ void RemoteConfigController::UnloadStatic() {
 }
 
 RemoteConfigController::Sections RemoteConfigController::ParseJsonLikeString(std::string_view input) {
-    const auto closers = MatchBraces(input);
-    Sections sections;
-    for (std::size_t quote = input.find('"'); quote != kNotFound;) {
-        const std::size_t keyEnd = input.find('"', quote + 1);
-        if (keyEnd == kNotFound) break;
-
-        const std::string key(input.substr(quote + 1, keyEnd - quote - 1));
-        const auto object = closers.find(ValueAfter(input, keyEnd));
-        if (key.empty() || object == closers.end()) {
-            quote = keyEnd;
-            continue;
-        }
-        const auto [begin, end] = *object;
-        sections[key] = input.substr(begin, end - begin + 1);
-        quote = input.find('"', end);
+    try {
+        return SectionsOf(input);
+    } catch (const JsonError&) {
+        return {};
     }
-    return sections;
 }
 
 const std::string* RemoteConfigController::FindSection(std::string_view key) {

@@ -12,7 +12,7 @@ class RemoteConfigController {
 public:
     using Sections = std::map<std::string, std::string, std::less<>>;
 
-    // An empty text leaves the earlier sections as they are.
+    // An empty text, or one that is not a JSON object, leaves the earlier sections as they are.
     static void Init(std::string_view config);
     static void UnloadStatic();
 
@@ -29,7 +29,8 @@ public:
         }
     }
 
-    // Every `"key": {...}` whose braces balance and that is not inside an earlier one. Braces in quotes count too.
+    // Each member of the text's object whose value is an object, under its name; the last of a name wins. Empty when
+    // the text is not a JSON object.
     static Sections ParseJsonLikeString(std::string_view input);
 
 private:

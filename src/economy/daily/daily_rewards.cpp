@@ -3,6 +3,7 @@
 #include "core/save/save_controller.h"
 #include "economy/daily/mini_game_setting.h"
 #include "engine/base/log.h"
+#include "engine/serial/json.h"
 
 namespace Varnholt::Framework {
 namespace {
@@ -14,6 +15,19 @@ void WriteSaveFile() {
 }
 
 }  // namespace
+
+void ReadJson(const JsonReader& in, DailyRewards& ladder) {
+    in.ReadFields(ladder);
+    if (ladder.rewards.empty()) return;
+    const JsonReader sets = in.Member("RewardSets");
+    if (ladder.RewardSets.empty())
+        sets.Fail(fmt::format("no reward set for the {} days of rewards", ladder.rewards.size()));
+    const std::size_t steps = ladder.RewardSets.front().steps.size();
+    if (steps < ladder.rewards.size()) {
+        sets.Item(0).Member("steps").Fail(fmt::format("{} step{} for the {} days of rewards: each day needs one", steps,
+                                                      steps == 1 ? "" : "s", ladder.rewards.size()));
+    }
+}
 
 void DailyRewards::CheckRewards() {
     lastReward = Record().lastReward;

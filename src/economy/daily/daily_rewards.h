@@ -50,4 +50,7 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(DailyRewards, (RewardClock), (rewards, RewardSets, keepOpen, resetPrize))
 
+// Refuses a first reward set with fewer steps than `rewards` has days: the claim of such a day would fail halfway.
+void ReadJson(const JsonReader& in, DailyRewards& ladder);
+
 }  // namespace Varnholt::Framework

@@ -17,6 +17,17 @@ namespace {
 
 constexpr float kCheckInterval = 0.25f;  // seconds
 
+// What the save holds of the status. The refill's countdown is not part of it: the date is.
+struct Stored {
+    int lives = 0;
+    int maximum = 0;
+    bool isInfinite = false;
+    DateTime infiniteEnd;
+    DateTime nextLife;  // only while a refill runs
+
+    bool operator==(const Stored&) const = default;
+};
+
 struct State {
     LivesData data;
     std::optional<LivesRemoteConfigData> remoteConfigData;
@@ -26,6 +37,7 @@ struct State {
     Ref<LivesSave> save;
     RoutineHandle refillRoutine;
     RoutineHandle infiniteRoutine;
+    std::optional<Stored> marked;  // as it was when the save was last marked
 };
 Static<State> state;
 
@@ -38,8 +50,18 @@ DateTime FromNow(TimeSpan span) {
     return (DateTime::UtcNow() + span).ToLocalTime();
 }
 
+Stored StoredNow() {
+    const LivesStatus& status = state->status;
+    return {status.LivesCount(), state->maxLivesCount, status.InfiniteMode(), status.InfiniteModeDate(),
+            status.NewLifeTimerEnabled() ? status.NewLifeDate() : DateTime()};
+}
+
+// Each write replaces the whole save file, and the countdowns publish four times a second.
 void Publish() {
-    SaveController::MarkAsSaveIsRequired();
+    if (const Stored stored = StoredNow(); stored != state->marked) {
+        state->marked = stored;
+        SaveController::MarkAsSaveIsRequired();
+    }
     LivesSystem::UpdateStatus();
 }
 
@@ -93,6 +115,11 @@ Routine CountDownInfiniteMode() {
     LivesSystem::UpdateNewLife();
 }
 
+// Unlimited time that ran out while the game was closed ends as it does in play: with full lives.
+bool HasInfiniteModeEnded(const LivesSave& save) {
+    return save.InfiniteLives && Since(DateTime::FromBinary(save.InfiniteLivesDateBinary)) >= TimeSpan::Zero();
+}
+
 void RestoreCounts(LivesSave& save) {
     if (save.MaxLivesCount == LivesSave::kNeverStored) {
         save.MaxLivesCount = state->remoteConfigData ? state->remoteConfigData->maxCount : state->data.maxLivesCount;
@@ -104,6 +131,7 @@ void RestoreCounts(LivesSave& save) {
         save.LifeLocked = false;
     }
     LivesSystem::SetLives(save.LivesCount);
+    if (HasInfiniteModeEnded(save) && !LivesSystem::IsFull()) LivesSystem::SetLives(state->maxLivesCount);
     ChangeLives(std::exchange(save.LifeLocked, false) ? -1 : 0, std::numeric_limits<int>::max());
 }
 
@@ -111,6 +139,9 @@ void RestoreTimers(const LivesSave& save) {
     const TimeSpan infiniteLeft = -Since(DateTime::FromBinary(save.InfiniteLivesDateBinary));
     if (save.InfiniteLives && infiniteLeft > TimeSpan::Zero()) {
         LivesSystem::EnableInfiniteMode(infiniteLeft.TotalSeconds());
+    } else if (HasInfiniteModeEnded(save)) {
+        // The lives were full when it ended, so only the lock, charged just now, can have started a wait.
+        if (!LivesSystem::IsFull()) StartRefill(FromNow(state->oneLifeSpan));
     } else if (!LivesSystem::IsFull()) {
         StartRefill(DateTime::FromBinary(save.NewLifeDateBinary));
     }

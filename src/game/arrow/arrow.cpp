@@ -169,11 +169,11 @@ void Arrow::ShowMoveFeedback() const {
 
 // An arrow leaves the board once: the end of its slide, or a hammer after the magnet took it, finds it gone already
 // and asks nothing more. The board's warning is left for a removal that nothing has counted.
-void Arrow::OnArrowComplete() {
+void Arrow::OnArrowComplete(bool popDots) {
     if (std::exchange(hasLeft, true)) return;
     GridManager& board = *GridManager::Instance();
     board.RemoveArrow(tailPosition);
-    board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
+    if (popDots) board.AnimateGridDotsSequentially(tailPosition, originalBodyPositions);
 }
 
 void Arrow::Cleanup() {

@@ -43,8 +43,9 @@ public:
     // Leaves as after a valid tap, whatever is in the way. An intro or a bounce is finished first.
     void OnArrowCollected() override;
 
-    // Has the board count the arrow as cleared; Cleanup then takes it out of sight.
-    void OnArrowComplete();
+    // Has the board count the arrow as cleared; Cleanup then takes it out of sight. Without `popDots` its cells keep
+    // their dots hidden, for an arrow that stays in sight a while longer.
+    void OnArrowComplete(bool popDots = true);
     void Cleanup();
     void CompletePathOutside();
     // Shrinks away towards the head, and is then cleared.

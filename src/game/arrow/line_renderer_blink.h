@@ -21,6 +21,7 @@ public:
 
     void StartBlink();
     void StopBlink();
+    bool IsBlinking() const { return isBlinking; }
     // The line's own colours: a running blink returns to these.
     void SetColor(Color startColor, Color endColor);
 

@@ -1,5 +1,7 @@
 #include "presentation/pool/pool_base.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "presentation/pool/pool_manager.h"
 
@@ -44,7 +46,7 @@ void PoolBase::Clear() {
 }
 
 Ref<SceneObject> PoolBase::TakeObject(int templateIndex) {
-    if (!EnsureInited()) return {};
+    if (!EnsureInited() || !HasTemplate(templateIndex)) return {};
 
     const auto& list = pooledObjects.at(templateIndex);
     for (Ref<SceneObject> object : list) {  // a copy: waking the object may grow the list
@@ -64,7 +66,7 @@ Ref<SceneObject> PoolBase::TakeObject(int templateIndex) {
 }
 
 Ref<SceneObject> PoolBase::AddObject(int templateIndex, bool state) {
-    if (!EnsureInited()) return {};
+    if (!EnsureInited() || !HasTemplate(templateIndex)) return {};
 
     auto& list = pooledObjects.at(templateIndex);
     const BuildScope scope;  // so that it wakes with its name, and as a member of the pool
@@ -81,6 +83,14 @@ bool PoolBase::CheckTemplates() const {
         return false;
     }
     return true;
+}
+
+// The templates may have been changed since the lists were made.
+bool PoolBase::HasTemplate(int index) const {
+    const int count = std::min<int>(TemplateCount(), static_cast<int>(pooledObjects.size()));
+    if (index >= 0 && index < count) return true;
+    Log::Error("[Pool] The pool '{}' has no template {}: it has {}.", name, index, count);
+    return false;
 }
 
 bool PoolBase::EnsureInited() {

@@ -58,6 +58,8 @@ protected:
 
 private:
     bool EnsureInited();
+    // Logs an index out of range.
+    bool HasTemplate(int index) const;
     bool CheckName() const;
 
     std::vector<std::vector<Ref<SceneObject>>> pooledObjects;

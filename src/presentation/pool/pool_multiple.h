@@ -21,6 +21,7 @@ public:
     PoolMultiple(std::vector<MultiPoolTemplate> templates, std::string name, Ref<SceneObject> objectsContainer = {});
 
     Ref<SceneObject> GetPooledObject() override { return GetPooledObject(BY_WEIGHT); }
+    // An index that names no template is logged, and gives nothing.
     Ref<SceneObject> GetPooledObject(int poolIndex);
     Ref<SceneObject> AddObjectToPool(int poolIndex, bool state) { return AddObject(poolIndex, state); }
     const MultiPoolTemplate& GetTemplateByIndex(int index) const { return multiPoolTemplatesList.at(index); }

@@ -5,6 +5,7 @@
 #include "game/arrow/arrow.h"
 #include "game/arrow/collider_click_forwarder.h"
 #include "game/arrow/line_renderer_2d_arrow.h"
+#include "game/board/grid_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/level/level_representation.h"
@@ -35,6 +36,8 @@ bool PUHammerBehavior::ApplyToElement(Ref<IClickableObject> clickable, Vec3 /*cl
     const Vec3 position = body->Object().Position() + body->GetLineRendererBounds().center + kStrikeOffset;
     body->OnArrowCollected();
     const bool wasLevelComplete = LevelController::LevelRepresentation()->AllArrowComplete();
+    // Cleared now, and so saved with the hammer's charge: a game that ends during the swing keeps both or neither.
+    arrow->OnArrowComplete(/*popDots=*/false);
     hammerAnimation->PlayHitAnimation(position, [=, this] { OnBlowLanded(arrow, position, wasLevelComplete); });
     return true;
 }
@@ -44,10 +47,8 @@ void PUHammerBehavior::OnBlowLanded(Ref<Arrow> arrow, Vec3 position, bool wasLev
     hitParticle->Object().SetPosition(position);
     hitParticle->Play();
 
-    // A tap or the magnet may have sent it on its way during the swing.
-    if (arrow && !arrow->HasLeft()) {
-        arrow->CompleteActiveMovements();
-        arrow->OnArrowComplete();
+    if (arrow) {
+        GridManager::Instance()->AnimateGridDotsSequentially(arrow->TailPosition(), arrow->RestingBody());
         arrow->Cleanup();
     }
     EndEffect(TIMER_UNIQUE_NAME);

@@ -8,7 +8,7 @@ namespace Varnholt {
 class PUHintBehavior final : public PUBehavior {
 public:
     void Init() override {}
-    // It is spent even when no arrow can move.
+    // False, and so free, when it has nothing new to show.
     bool Activate() override;
 };
 
