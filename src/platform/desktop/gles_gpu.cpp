@@ -4,11 +4,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 // Defined only when the leak sanitizer is in the process.
@@ -30,7 +32,8 @@ flat out int fill;
 out vec4 shape;
 
 void main() {
-    gl_Position = vec4(inPlace.xy / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    // Upside down: the buffer's rows run downwards, as those of a picture and of the window do.
+    gl_Position = vec4((inPlace.xy / targetSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
     uv = inPlace.zw;
     color = vec4(inColor.rgb * inColor.a, inColor.a);
     fill = int(inFill);
@@ -132,6 +135,7 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 // It is the only user of its context, so its objects are bound once and go with the context. It paints into a
 // framebuffer of its own, which keeps the last frame between calls, so that a frame may paint only where it differs
 // from it. With `presents`, each frame is then copied whole to the context's default framebuffer.
+// The buffer is painted upside down, row 0 at the top, which is how the window and a `Picture` store their rows.
 class GlesGpu : public Gpu {
 public:
     explicit GlesGpu(bool presents) : presents(presents) {
@@ -157,6 +161,10 @@ public:
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenRenderbuffers(1, &colorBuffer);
+        glGenTextures(1, &colorTexture);
+        // Windows keep their channels in this order.
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        hasBgra = extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
         glGenRenderbuffers(1, &stencilBuffer);
 
         glEnable(GL_BLEND);
@@ -190,9 +198,6 @@ public:
         Picture picture(width, height);
         if (picture.pixels.empty()) return picture;
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
-        }
         return picture;
     }
 
@@ -211,11 +216,15 @@ private:
         }
     }
 
+    // The buffer is upside down and in the window's order of channels, so that this is a plain copy of memory where
+    // the driver can make it one (software renderers, which would otherwise draw the frame once more), and it is
+    // done without a scissor, which would keep a driver from copying.
     void Present() const {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glScissor(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     }
 
@@ -225,23 +234,37 @@ private:
         height = newHeight;
         holdsFrame = false;
         if (width == 0 || height == 0) return;
-        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+        if (hasBgra) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, colorTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+        }
         // A stencil of its own is smallest; a driver that can't pair one with colour takes it with a depth buffer.
         glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
         glRenderbufferStorage(GL_RENDERBUFFER, hasOwnStencil ? GL_STENCIL_INDEX8 : GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, hasOwnStencil ? GL_STENCIL_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT,
                                   GL_RENDERBUFFER, stencilBuffer);
-        if (hasOwnStencil && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        if (hasOwnStencil) {
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
             hasOwnStencil = false;
-            Allocate(newWidth, newHeight);
+        } else if (hasBgra) {
+            hasBgra = false;
+        } else {
+            throw std::runtime_error("The graphics driver can't draw into a buffer of colour and stencil");
         }
+        Allocate(newWidth, newHeight);
     }
 
     void Apply(const DrawState& state) const {
-        glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+        const PixelRect& r = state.scissor;
+        glScissor(r.x, height - r.y - r.height, r.width, r.height);
         glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
 
         GLenum write = GL_KEEP;
@@ -258,6 +281,8 @@ private:
     GLint alphaCutOff = 0;
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
+    GLuint colorTexture = 0;
+    bool hasBgra = false;
     GLuint stencilBuffer = 0;
     bool hasOwnStencil = true;
     bool holdsFrame = false;
