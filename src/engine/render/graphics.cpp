@@ -68,7 +68,12 @@ bool Graphics::Draw(platform::Gpu& gpu) {
     // New pictures may take the place of others in the atlas, under triangles that have not changed.
     const bool isComparable = list.uploads.empty() && list.width == shown.width && list.height == shown.height;
     const bool changes = state->damage.Measure(list, isComparable ? &shown : nullptr, list.repaint);
-    if (changes) gpu.Draw(list);
+    try {
+        if (changes) gpu.Draw(list);
+    } catch (...) {
+        Invalidate();  // what the GPU holds is not known now
+        throw;
+    }
     list.uploads.clear();
     shown = list;
     return changes;
