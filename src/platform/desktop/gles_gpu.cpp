@@ -162,7 +162,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenRenderbuffers(1, &colorBuffer);
         glGenTextures(1, &colorTexture);
-        // Windows keep their channels in this order.
+        // Blue, green, red and alpha: the order in which windows keep their channels.
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
         hasBgra = extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
         glGenRenderbuffers(1, &stencilBuffer);
