@@ -3,9 +3,12 @@
 #   - the delay from launch to the first frame presented, over five launches on new data folders, one on a used folder,
 #     and three of the bare window;
 #   - the CPU used by a still window (a new player's first level, and the largest board) and by a hidden one;
-#   - the game's peak and resident memory, next to those of a bare window with the same kind of GL context.
-# Usage: bench/window.sh [BUILD-FOLDER]   (build by default, with the targets mirefell, bare_window and
-# first_frame_probe built). It needs Xvfb and xdotool (Debian's xvfb and xdotool), which only this script uses.
+#   - the game's peak and resident memory, next to those of a bare window with the same kind of GL context;
+#   - the CPU used while the screen animates (the menu with its pulsing level bubble, the menu with the daily panel
+#     that opened by itself, and the largest board while its arrows are tapped and slide out), each beside the bare
+#     window's share in the same run and as a multiple of it, with the game's peak memory in each.
+# Usage: bench/window.sh [BUILD-FOLDER]   (build by default, with the targets mirefell, bare_window, window_setup
+# and first_frame_probe built). It needs Xvfb and xdotool (Debian's xvfb and xdotool), which only this script uses.
 # MEASURE_SECONDS (20) is how long CPU use is counted, SETTLE_SECONDS (10) how long a window is left first. With
 # SCREENSHOT_FOLDER set, the still windows are saved there as PNG files (with ImageMagick's import), to see what was
 # measured.
@@ -71,7 +74,7 @@ stop() {
 first_frame() {
     local mark=$scratch/first-frame-$RANDOM
     MIREFELL_LAUNCHED_NS=$(date +%s%N) MIREFELL_FIRST_FRAME_FILE=$mark \
-        LD_PRELOAD=$PWD/$build/lib/libfirst_frame_probe.so start "$@"
+        LD_PRELOAD=$(realpath "$build/lib/libfirst_frame_probe.so") start "$@"
     for _ in $(seq 200); do [[ -s $mark ]] && break; sleep 0.05; done
     echo "$(cat "$mark" 2>/dev/null || echo 'no frame within 10') s"
     stop "$started"
@@ -114,5 +117,56 @@ echo "game: peak $(status_mb "$game" VmHWM), resident $(status_mb "$game" VmRSS)
 stop "$game"
 start bare_window
 sleep "$settle"
-echo "bare window: peak $(status_mb "$started" VmHWM), resident $(status_mb "$started" VmRSS), CPU $(cpu_percent "$started")"
+bare_cpu=$(cpu_percent "$started")
+echo "bare window: peak $(status_mb "$started" VmHWM), resident $(status_mb "$started" VmRSS), CPU $bare_cpu"
 stop "$started"
+
+# SHARE: "SHARE of a core, RATIO× the bare window's".
+beside_bare() {
+    awk -v game="${1%\%}" -v bare="${bare_cpu%\%}" -v share="$1" -v bare_share="$bare_cpu" \
+        'BEGIN {printf "%s of a core, %.1fx the bare window'"'"'s %s", share, game / bare, bare_share}'
+}
+
+# FOLDER WHEN: a player at level 10 who took the day's reward at WHEN (an ISO time; the panel opens the day after).
+returning_player() {
+    "$build/bin/window_setup" save "$1" 10
+    echo "{\"instances\": [{\"lastRewardTimeStr\": \"$2\", \"lastReward\": 1}]}" \
+        >"$1/dailyrewards/dailyrewards_save.json"
+}
+
+echo "== CPU while the screen animates, over $measure s after $settle s, beside the bare window's above"
+returning_player "$scratch/menu-data" "$(date -u -d '-1 hour' +%Y-%m-%dT%H:%M:%SZ)"
+start mirefell --data-dir "$scratch/menu-data"
+sleep "$settle"
+echo "menu with its pulsing bubble: $(beside_bare "$(cpu_percent "$started")"); peak $(status_mb "$started" VmHWM) MB"
+screenshot menu
+stop "$started"
+
+returning_player "$scratch/daily-data" "$(date -u -d '-1 day' +%Y-%m-%dT%H:%M:%SZ)"
+start mirefell --data-dir "$scratch/daily-data"
+sleep "$settle"
+echo "menu with the daily panel open by itself: $(beside_bare "$(cpu_percent "$started")");" \
+    "peak $(status_mb "$started" VmHWM) MB"
+screenshot daily
+stop "$started"
+
+# The taps that clear level 270's board one arrow at a time, found by playing it without a window at the same pace.
+tap_seconds=0.5
+"$build/bin/window_setup" taps "$largest" 540x960 "$tap_seconds" >"$scratch/taps" 2>>"$scratch/window_setup.log"
+start mirefell --data-dir "$scratch/sliding-data" --levels "$largest"
+sliding=$started
+sleep "$settle"
+window=$(xdotool search --sync --pid "$sliding" | tail -1)
+(while read -r x y; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep "$tap_seconds"
+done <"$scratch/taps") &
+tapping=$!
+pids+=("$tapping")
+share=$(cpu_percent "$sliding")
+taps=$(wc -l <"$scratch/taps")
+echo "largest board, an arrow tapped every $tap_seconds s ($taps in all) to slide out: $(beside_bare "$share");" \
+    "peak $(status_mb "$sliding" VmHWM) MB"
+screenshot sliding
+kill "$tapping" 2>/dev/null || true
+stop "$sliding"

@@ -74,13 +74,16 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawCall> calls;
+    // Where this list differs from the last one drawn, from the bottom left. A GPU that still holds that frame may
+    // paint only these rectangles, drawing the whole list within them; empty paints everything.
+    std::vector<PixelRect> repaint;
 };
 
 class Gpu {
 public:
     virtual ~Gpu() = default;
 
-    // Clears the target to black and draws the list into it.
+    // Clears the target to black and draws the list into it, or only the list's `repaint` rectangles of it.
     virtual void Draw(const DrawList& list) = 0;
     // What the last `Draw` left in the target.
     virtual Picture ReadPixels() = 0;

@@ -277,6 +277,45 @@ TEST_F(RenderTest, OnlyChangedFramesReachTheGpuAndPicturesAreSentOnce) {
     EXPECT_THAT(static_cast<CountingGpu&>(*Device().gpu).uploads, testing::ElementsAre(2, 0, 0));
 }
 
+TEST_F(RenderTest, AFrameNamesOnlyWhereItChangedAndSkipsChangesOffScreen) {
+    struct RepaintGpu : platform::Gpu {
+        void Draw(const platform::DrawList& list) override { repaints.push_back(list.repaint); }
+        platform::Picture ReadPixels() override { return {}; }
+        std::vector<std::vector<platform::PixelRect>> repaints;
+    };
+    Vec2 moving{20, 20};
+    float shade = 0.2f;
+    float maskWidth = 40;
+    const Sketch sketch([&](Painter& painter) {
+        painter.DrawRect({{150, 150}, {30, 30}}, Color::Blue);
+        painter.DrawRect({moving, {10, 10}}, Color::Red);
+        // A fill of the whole screen, seen only through a small mask: only there can its change show.
+        painter.BeginMask(false);
+        painter.DrawRect({{100, 20}, {maskWidth, 40}}, Color::White);
+        painter.EndMask();
+        painter.DrawRect({{0, 0}, {200, 200}}, Color(0, shade, 0, 1));
+        painter.PopMask();
+    });
+    auto gpu = std::make_unique<RepaintGpu>();
+    const RepaintGpu& seen = *gpu;
+    Device().gpu = std::move(gpu);
+    app.Step();
+    moving = {30, 20};  // the square and the masked fill change
+    shade = 0.3f;
+    app.Step();
+    moving = {-100, 20};  // the square leaves the screen
+    app.Step();
+    maskWidth = 50;
+    app.Step();
+    moving = {-90, 20};  // a change off screen reaches no GPU
+    app.Step();
+    using R = platform::PixelRect;
+    EXPECT_THAT(seen.repaints, testing::ElementsAre(testing::IsEmpty(),  // the first frame is painted whole
+                                                    testing::ElementsAre(R{19, 19, 22, 12}, R{99, 19, 42, 42}),
+                                                    testing::ElementsAre(R{29, 19, 12, 12}),
+                                                    testing::ElementsAre(R{99, 19, 52, 42})));
+}
+
 TEST_F(RenderTest, ParticlesBurstFlyAndSwitchTheirObjectOff) {
     const auto sparks = Make<ParticleSystem>(ParticleSettings{.duration = 0.1f,
                                                               .stopAction = ParticleStopAction::Disable,

@@ -5,6 +5,7 @@
 
 #include "engine/base/screen.h"
 #include "engine/render/atlas.h"
+#include "engine/render/damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/stage.h"
 
@@ -19,6 +20,7 @@ struct State {
     Painter painter;
     Atlas atlas;
     DrawList shown;
+    Damage damage;
 };
 Static<State> state;
 
@@ -61,11 +63,20 @@ const DrawList& Graphics::BuildDrawList() {
 
 bool Graphics::Draw(platform::Gpu& gpu) {
     DrawList& list = PaintWithPictures();
-    if (LooksTheSame(list, state->shown)) return false;
-    gpu.Draw(list);
+    DrawList& shown = state->shown;
+    if (LooksTheSame(list, shown)) return false;
+    // New pictures may take the place of others in the atlas, under triangles that have not changed.
+    const bool isComparable = list.uploads.empty() && list.width == shown.width && list.height == shown.height;
+    const bool changes = state->damage.Measure(list, isComparable ? &shown : nullptr, list.repaint);
+    try {
+        if (changes) gpu.Draw(list);
+    } catch (...) {
+        Invalidate();  // what the GPU holds is not known now
+        throw;
+    }
     list.uploads.clear();
-    state->shown = list;
-    return true;
+    shown = list;
+    return changes;
 }
 
 void Graphics::Invalidate() {
@@ -75,6 +86,7 @@ void Graphics::Invalidate() {
 platform::Picture Graphics::Capture(platform::Gpu& gpu) {
     Invalidate();
     Draw(gpu);
+    Invalidate();  // the run's own GPU did not see that frame
     return gpu.ReadPixels();
 }
 

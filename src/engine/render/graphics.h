@@ -11,9 +11,10 @@ public:
     // For a run without a GPU: the list as it would be drawn, with nothing rasterised. Good until the next call.
     static const platform::DrawList& BuildDrawList();
 
-    // False, and nothing is drawn, when the frame is the same as the one drawn last.
+    // False, and nothing is drawn, when the frame shows the same as the one drawn last. Otherwise the list tells the
+    // GPU where it differs, so that the GPU may paint only there.
     static bool Draw(platform::Gpu& gpu);
-    // Makes the next `Draw` draw, whatever it finds.
+    // Makes the next `Draw` paint the whole frame, whatever it finds.
     static void Invalidate();
 
     static platform::Picture Capture(platform::Gpu& gpu);

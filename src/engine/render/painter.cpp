@@ -75,6 +75,7 @@ void Painter::Begin(int width, int height, Atlas* frameAtlas) {
     list.vertices.clear();
     list.indices.clear();
     list.calls.clear();
+    list.repaint.clear();
     atlas = frameAtlas;
     ResetState();
 }

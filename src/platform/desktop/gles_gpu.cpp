@@ -4,11 +4,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 // Defined only when the leak sanitizer is in the process.
@@ -30,7 +32,8 @@ flat out int fill;
 out vec4 shape;
 
 void main() {
-    gl_Position = vec4(inPlace.xy / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    // Upside down: the buffer's rows run downwards, as those of a picture and of the window do.
+    gl_Position = vec4((inPlace.xy / targetSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
     uv = inPlace.zw;
     color = vec4(inColor.rgb * inColor.a, inColor.a);
     fill = int(inFill);
@@ -121,10 +124,21 @@ void Stream(GLenum target, const std::vector<T>& items) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-// It is the only user of its context, so its objects are bound once and go with the context.
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+// It is the only user of its context, so its objects are bound once and go with the context. It paints into a
+// framebuffer of its own, which keeps the last frame between calls, so that a frame may paint only where it differs
+// from it. With `presents`, each frame is then copied whole to the context's default framebuffer.
+// The buffer is painted upside down, row 0 at the top, which is how the window and a `Picture` store their rows.
 class GlesGpu : public Gpu {
 public:
-    GlesGpu() {
+    explicit GlesGpu(bool presents) : presents(presents) {
         const GLuint program = LinkProgram();
         glUseProgram(program);
         targetSize = glGetUniformLocation(program, "targetSize");
@@ -144,6 +158,15 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &colorBuffer);
+        glGenTextures(1, &colorTexture);
+        // Blue, green, red and alpha: the order in which windows keep their channels.
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        hasBgra = extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+        glGenRenderbuffers(1, &stencilBuffer);
+
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
@@ -155,37 +178,93 @@ public:
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             picture.pixels.data());
         }
-        width = std::max(list.width, 0);
-        height = std::max(list.height, 0);
+        if (list.width != width || list.height != height) Allocate(std::max(list.width, 0), std::max(list.height, 0));
         if (width == 0 || height == 0) return;
 
         glViewport(0, 0, width, height);
         glUniform2f(targetSize, static_cast<float>(width), static_cast<float>(height));
-        Apply({.scissor = {0, 0, width, height}});
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
         Stream(GL_ARRAY_BUFFER, list.vertices);
         Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-        for (const DrawCall& call : list.calls) {
-            Apply(call.state);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                           BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+        if (holdsFrame && !list.repaint.empty()) {
+            for (const PixelRect& part : list.repaint) Paint(list, part);
+        } else {
+            Paint(list, {0, 0, width, height});
         }
+        holdsFrame = true;
+        if (presents) Present();
     }
 
     Picture ReadPixels() override {
         Picture picture(width, height);
         if (picture.pixels.empty()) return picture;
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
-        }
         return picture;
     }
 
 private:
+    // Clears that part, colour and stencil, and paints the whole list within it.
+    void Paint(const DrawList& list, const PixelRect& part) const {
+        Apply({.scissor = part});
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (const DrawCall& call : list.calls) {
+            DrawState state = call.state;
+            state.scissor = Intersection(state.scissor, part);
+            if (state.scissor.width == 0 || state.scissor.height == 0) continue;
+            Apply(state);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                           BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+        }
+    }
+
+    // The buffer is upside down and in the window's order of channels, so that this is a plain copy of memory where
+    // the driver can make it one (software renderers, which would otherwise draw the frame once more), and it is
+    // done without a scissor, which would keep a driver from copying.
+    void Present() const {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    }
+
+    // What was painted before is lost.
+    void Allocate(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        holdsFrame = false;
+        if (width == 0 || height == 0) return;
+        if (hasBgra) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, colorTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+        }
+        // A stencil of its own is smallest; a driver that can't pair one with colour takes it with a depth buffer.
+        glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, hasOwnStencil ? GL_STENCIL_INDEX8 : GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, hasOwnStencil ? GL_STENCIL_ATTACHMENT : GL_DEPTH_STENCIL_ATTACHMENT,
+                                  GL_RENDERBUFFER, stencilBuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        if (hasOwnStencil) {
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+            hasOwnStencil = false;
+        } else if (hasBgra) {
+            hasBgra = false;
+        } else {
+            throw std::runtime_error("The graphics driver can't draw into a buffer of colour and stencil");
+        }
+        Allocate(newWidth, newHeight);
+    }
+
     void Apply(const DrawState& state) const {
-        glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+        const PixelRect& r = state.scissor;
+        glScissor(r.x, height - r.y - r.height, r.width, r.height);
         glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
 
         GLenum write = GL_KEEP;
@@ -197,8 +276,16 @@ private:
         glUniform1f(alphaCutOff, write == GL_KEEP ? 0.0f : kMaskAlphaCutOff);
     }
 
+    bool presents = false;
     GLint targetSize = 0;
     GLint alphaCutOff = 0;
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    GLuint colorTexture = 0;
+    bool hasBgra = false;
+    GLuint stencilBuffer = 0;
+    bool hasOwnStencil = true;
+    bool holdsFrame = false;
     int width = 0;
     int height = 0;
 };
@@ -220,12 +307,19 @@ public:
         constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         eglBindAPI(EGL_OPENGL_ES_API);
         context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes);
-        if (!context || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) FailOffscreen();
+        if (!context) FailOffscreen();
+        MakeCurrent();
     }
     OffscreenContext(const OffscreenContext&) = delete;
     ~OffscreenContext() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, context);
+    }
+
+    void MakeCurrent() const {
+        if (eglGetCurrentContext() != context && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            FailOffscreen();
+        }
     }
 
 private:
@@ -243,43 +337,25 @@ struct DriverAllocations {
     }
 };
 
+// Each call makes its context current, so that more than one can be used in turn.
 class OffscreenGpu : public Gpu {
 public:
-    OffscreenGpu() {
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &colorBuffer);
-        glGenRenderbuffers(1, &stencilBuffer);
-        gpu = MakeGlesGpu();
-    }
+    OffscreenGpu() : gpu(false) {}
 
     void Draw(const DrawList& list) override {
+        context.MakeCurrent();
         const DriverAllocations exempt;
-        if (list.width != width || list.height != height) {
-            width = list.width;
-            height = list.height;
-            Allocate(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-            Allocate(stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-        }
-        gpu->Draw(list);
+        gpu.Draw(list);
     }
 
-    Picture ReadPixels() override { return gpu->ReadPixels(); }
+    Picture ReadPixels() override {
+        context.MakeCurrent();
+        return gpu.ReadPixels();
+    }
 
 private:
-    void Allocate(GLuint buffer, GLenum format, GLenum attachment) const {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, std::max(width, 1), std::max(height, 1));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
-
     OffscreenContext context;
-    std::unique_ptr<Gpu> gpu;
-    GLuint colorBuffer = 0;
-    GLuint stencilBuffer = 0;
-    int width = 0;
-    int height = 0;
+    GlesGpu gpu;
 };
 
 }  // namespace
@@ -288,14 +364,16 @@ void RequestGlesContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(buffer, 8);
     }
+    // Frames are painted into a framebuffer of the back end's own, which has the stencil.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 std::unique_ptr<Gpu> MakeGlesGpu() {
-    return std::make_unique<GlesGpu>();
+    return std::make_unique<GlesGpu>(true);
 }
 
 std::unique_ptr<Gpu> MakeOffscreenGpu() {

@@ -10,7 +10,8 @@ namespace platform {
 // Asks SDL for the context and buffers that the back end needs. Call it before making the window.
 void RequestGlesContext();
 
-// Draws into the default framebuffer of the current context, which must outlive it.
+// Paints into a framebuffer of its own, where a frame may repaint only what changed, and copies each frame to the
+// default framebuffer of the current context, which must outlive it.
 std::unique_ptr<Gpu> MakeGlesGpu();
 
 // Draws into a buffer with a context of its own. Throws `std::runtime_error` when there is no driver.
