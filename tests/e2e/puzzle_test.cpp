@@ -167,9 +167,30 @@ TEST_P(TimedPuzzle, TheClockStartsAtTheFirstTouchAndFailsTheLevel) {
     game.Do("wait 50");
     const bool isOnlyTimed = game.State()["movesLeft"].IsNull();
     ASSERT_EQ(ShowsPage(game.State(), "UIGameOver"), isOnlyTimed);
-    if (isOnlyTimed) game.TapButton("ReviveVideo");
-    WaitForLevel(game);
+    if (isOnlyTimed) return;  // a level is revived once
     SolveBoard(game);
+}
+
+TEST(Puzzle, ARevivedLevelThatFailsAgainCanOnlyBeGivenUp) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data, "Time"));
+    WaitForLevel(game);
+    ClearArrows(game, 1);
+    WaitForPage(game, "UIGameOver", 25);
+    game.TapButton("ReviveVideo");
+    WaitForLevel(game);
+    WaitForPage(game, "UIGameOver", 25);
+    game.Do("wait 1");
+    for (const char* offer : {"ReviveVideo", "ReviveCoins"}) EXPECT_FALSE(game.HasButton(offer)) << offer;
+
+    game.TapButton("Close");
+    const Json replayed = TapIntoLevel(game, "ConfirmReplay");
+    EXPECT_EQ(replayed["lives"], 4);
+    EXPECT_EQ(ArrowsLeft(replayed), kArrows);
+    ClearArrows(game, 1);
+    WaitForPage(game, "UIGameOver", 25);
+    game.TapButton("ReviveVideo");  // a new try may be revived again
+    WaitForLevel(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimedPuzzle,
