@@ -209,7 +209,7 @@ void GameController::Unload(SimpleCallback onUnloaded, bool /*isGameScene*/) {
 
 void GameController::SetRemaningMoves() {
     const ActiveSession& session = ActiveSession::Current();
-    session.Save().ResetProgress(session.LevelIndex());
+    session.Save().ResetProgress(session.Board());
     SaveController::Save(true);
 }
 
