@@ -42,6 +42,25 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
     EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 4);
 }
 
+TEST(Puzzle, AWinLeftOnItsPageIsPaidAtTheNextLaunchAndOnlyThen) {
+    const TempFolder data;
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data);
+        coins = WaitForLevel(game)["coins"].AsInt();
+        SolveBoard(game);
+        game.Do("wait 4");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        PlaytestProcess game(data);
+        const Json next = WaitForLevel(game);
+        EXPECT_EQ(next["level"], 2);
+        EXPECT_EQ(next["coins"].AsInt(), coins + 20);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
 TEST(Puzzle, ThreeWrongArrowsFailAndAPaidReviveCarriesOnToTheWin) {
     const TempFolder data;
     PlaytestProcess game(data, OnFixtureBoard(data));
