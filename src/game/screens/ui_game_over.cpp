@@ -25,10 +25,8 @@ constexpr float kFadeTime = 0.3f;
 }  // namespace
 
 void UIGameOver::Show(bool showRevive) {
-    const Ref<UIGameOver> page = UIController::GetPage<UIGameOver>();
-    if (!page) return;
-    page->isReviveAllowed = showRevive;
-    UIController::ShowPage(page);
+    if (const Ref<UIGameOver> page = UIController::GetPage<UIGameOver>()) page->isReviveAllowed = showRevive;
+    UIController::ShowPage<UIGameOver>();
 }
 
 void UIGameOver::ShowLevelFailUI() {
