@@ -125,9 +125,13 @@ Routine GameLoading::RunToFirstScene() {
 
     loadingGraphics->OnLoadingFinished();
     HomeUIAnimator::OnSceneLoadComplete();
-    // What was paid before the scene came flies once it shows, since no change of scene will announce it.
+    // What was paid before the scene came flies once it shows, since no change of scene will announce it. A first
+    // scene without flights (the board of the first levels) shows the pay on its counters, and a flight in some later
+    // menu would tell of nothing.
     const Ref<RewardFlowController> flights = RewardFlowController::Instance();
-    if (flights && RewardFlowQueue::HasRewards()) {
+    if (!flights) {
+        RewardFlowQueue::Clear();
+    } else if (RewardFlowQueue::HasRewards()) {
         flights->CallAfter(LoadingGraphics::kFadeSeconds, [flights] { flights->PlayAnim(Scenes::ActiveName()); });
     }
     Object().Destroy();
