@@ -63,6 +63,25 @@ TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts)
     SolveBoard(game);
 }
 
+TEST(Puzzle, AWinLeftOnItsPageIsPaidAtTheNextLaunchAndOnlyThen) {
+    const TempFolder data;
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data);
+        coins = WaitForLevel(game)["coins"].AsInt();
+        SolveBoard(game);
+        game.Do("wait 4");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        PlaytestProcess game(data);
+        const Json next = WaitForLevel(game);
+        EXPECT_EQ(next["level"], 2);
+        EXPECT_EQ(next["coins"].AsInt(), coins + 20);
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
 TEST(Puzzle, ThreeWrongArrowsFailAndAPaidReviveCarriesOnToTheWin) {
     const TempFolder data;
     PlaytestProcess game(data, OnFixtureBoard(data));
@@ -200,9 +219,30 @@ TEST_P(TimedPuzzle, TheClockStartsAtTheFirstTouchAndFailsTheLevel) {
     game.Do("wait 50");
     const bool isOnlyTimed = game.State()["movesLeft"].IsNull();
     ASSERT_EQ(ShowsPage(game.State(), "UIGameOver"), isOnlyTimed);
-    if (isOnlyTimed) game.TapButton("ReviveVideo");
-    WaitForLevel(game);
+    if (isOnlyTimed) return;  // a level is revived once
     SolveBoard(game);
+}
+
+TEST(Puzzle, ARevivedLevelThatFailsAgainCanOnlyBeGivenUp) {
+    const TempFolder data;
+    PlaytestProcess game(data, OnFixtureBoard(data, "Time"));
+    WaitForLevel(game);
+    ClearArrows(game, 1);
+    WaitForPage(game, "UIGameOver", 25);
+    game.TapButton("ReviveVideo");
+    WaitForLevel(game);
+    WaitForPage(game, "UIGameOver", 25);
+    game.Do("wait 1");
+    for (const char* offer : {"ReviveVideo", "ReviveCoins"}) EXPECT_FALSE(game.HasButton(offer)) << offer;
+
+    game.TapButton("Close");
+    const Json replayed = TapIntoLevel(game, "ConfirmReplay");
+    EXPECT_EQ(replayed["lives"], 4);
+    EXPECT_EQ(ArrowsLeft(replayed), kArrows);
+    ClearArrows(game, 1);
+    WaitForPage(game, "UIGameOver", 25);
+    game.TapButton("ReviveVideo");  // a new try may be revived again
+    WaitForLevel(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimedPuzzle,

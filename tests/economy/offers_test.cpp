@@ -1,14 +1,20 @@
 // The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
 #include "core/events/game_controller_events.h"
+#include "core/name_hash.h"
+#include "core/save/format/save_snapshot.h"
 #include "economy/bundles/daily_bundles.h"
 #include "economy/claim/double_reward.h"
 #include "economy/daily/daily_rewards.h"
 #include "economy/daily/reward_ui_controller.h"
 #include "economy/daily/ui_daily_reward_controller.h"
+#include "economy/flow/reward_flow_controller.h"
 #include "economy/piggy_bank/ui_piggy_bank_controller.h"
 #include "economy_app.h"
+#include "engine/serial/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_query.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/level_payout.h"
 #include "payments/purchases/iap_manager.h"
 #include "support/puzzle.h"
 
@@ -76,6 +82,46 @@ TEST(PiggyBank, TakesOneWinMoreThanItsCapacityAndPaysOutWhatItHolds) {
     LeaveWinScreen();
     EXPECT_EQ(Stored(), 0);
     EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);
+}
+
+TEST(PiggyBank, AWinLeftOnItsPageFillsTheBankAtTheNextStartAndFliesThere) {
+    Menu app(12);
+    test::TapIntoLevel(app, "Play");
+    const int coins = Coins();
+    GameController::GameComplete();
+    app.WaitForButton("Next");
+    for (int launch = 0; launch < 2; ++launch) {
+        app.Restart();
+        std::vector<FlowReward> flown;
+        RewardFlowController::OnFlowAnimationComplete.Add([&flown] { flown = RewardFlowQueue::GetRewards(); });
+        app.Arrive();
+        EXPECT_EQ(Coins(), coins + 20);
+        EXPECT_EQ(Stored(), 150);
+        if (launch == 0) {
+            EXPECT_THAT(flown, ElementsAre(FlowReward{RewardType::Coins}, FlowReward{RewardType::Piggy}));
+        } else {
+            EXPECT_THAT(flown, testing::IsEmpty());
+        }
+    }
+}
+
+// As if the game had stopped between the bank's file and the save file that strikes the share off.
+TEST(PiggyBank, AShareThatReachedTheBankIsNotTakenAgain) {
+    test::GameApp app;
+    test::SaveAtLevel(app.data, 13);
+    SaveSnapshot save = SaveSnapshot::Decode(*app.data.Read("save"));
+    LevelPayout owed;
+    owed.number = 7;
+    owed.isPiggyShareOwed = true;
+    save.entries.push_back({NameHash(LevelPayout::Name), std::make_shared<const std::string>(ToJson(owed))});
+    app.data.Write("save", save.Encode());
+    app.data.Write(kBankFile, R"({"coinsStored": 450, "lastLevelWin": 7})");
+
+    test::WaitForHome(app);
+    EXPECT_EQ(Stored(), 450);
+    EXPECT_FALSE(LevelPayout::Current()->isPiggyShareOwed);
+    LeaveWinScreen();
+    EXPECT_EQ(Stored(), 450) << "that win has had its share";
 }
 
 TEST(PiggyBank, APaymentThatIsConfirmedDuringALevelStillPaysOut) {

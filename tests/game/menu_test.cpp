@@ -178,6 +178,51 @@ TEST(Menu, APaidVariationIsBoughtOnceAndPlayed) {
     EXPECT_EQ(WaitForLevel(app)["coins"], 0);
 }
 
+TEST(Menu, EachBoardOfALevelKeepsItsOwnProgress) {
+    GameApp app;
+    StartInMenu(app, kLevelWithVariations);
+    const auto variations = GameData::Data()->levelDatabase->GetLevelVariations(kLevelWithVariations - 1);
+    const auto leave = [&app] {
+        for (const char* button : {"Settings", "Menu"}) app.TapButton(button);
+        app.Wait(0.5);
+        if (app.HasButton("ConfirmQuit")) app.TapButton("ConfirmQuit");  // only once the level has been touched
+        WaitForHome(app);
+        LivesSystem::AddLife();  // for the life that leaving took
+    };
+    const auto pickVariation = [&app] {
+        app.TapButton("Boards");
+        app.Wait(0.6);
+        app.Tap(Vec2(LevelVariationPopup::Instance()->variationsContainer->Children()[1]->Position()));
+        return WaitForLevel(app);
+    };
+
+    TapIntoLevel(app, "Play");
+    TapWrongArrows(app, 1);
+    ClearArrows(app, 3);
+    const Json base = app.State();
+    leave();
+
+    const Json fresh = pickVariation();
+    EXPECT_EQ(fresh["board"]["arrows"].Size(), variations.at(1)->arrowPaths.size());
+    EXPECT_EQ(fresh["movesLeft"], 3) << "the whole budget";
+    ClearArrows(app, 2);
+    const Json variation = app.State();
+    leave();
+
+    for (int launch = 0; launch < 2; ++launch) {
+        const Json resumed = TapIntoLevel(app, "Play");
+        EXPECT_EQ(resumed["board"], base["board"]);
+        EXPECT_EQ(resumed["movesLeft"], base["movesLeft"]);
+        leave();
+        const Json again = pickVariation();
+        EXPECT_EQ(again["board"], variation["board"]);
+        EXPECT_EQ(again["movesLeft"], variation["movesLeft"]);
+        leave();
+        app.Restart();
+        WaitForHome(app);
+    }
+}
+
 TEST(Menu, AMiniatureIsCentredAndFitsItsLongerSide) {
     TestApp app;
     const LevelData level{.width = 10, .height = 5, .arrowPaths = {{.body = {{0, 0}, {0, 1}}}, {.body = {{3, 3}}}}};

@@ -7,6 +7,7 @@
 
 #include "core/name_hash.h"
 #include "core/save/format/save_snapshot.h"
+#include "economy/piggy_bank/piggy_bank_persistence.h"
 #include "engine/serial/json.h"
 #include "platform/files.h"
 #include "reliability/data_folder.h"
@@ -119,6 +120,71 @@ TEST_P(Killed, AnywhereItLeavesEveryFileWhole) {
         FindALevelAndWinIt(game);
         EXPECT_EQ(game.Finish(), 0);
         ExpectEveryFileWhole(data);
+    });
+}
+
+// The moments from the last tap of a level to the end of the coins' flight, in simulated seconds.
+struct Moment {
+    const char* name;
+    double afterTheLastTap;
+    std::optional<double> afterNext;  // none: Next is not tapped
+};
+constexpr Moment kMomentsOfAWin[] = {
+    {"the last arrow leaves", 0.1, {}}, {"the dots turn", 1.5, {}},        {"the page is about to open", 2.9, {}},
+    {"the page opens", 3.05, {}},       {"the reward counts up", 3.4, {}}, {"Next waits", 6, {}},
+    {"Next is tapped", 6, 0},           {"the coins fly", 6, 0.6},         {"the coins are about to land", 6, 1.15},
+    {"the coins land", 6, 1.25},        {"the next level loads", 6, 2.1},  {"the next level has begun", 6, 4},
+};
+
+int PiggyCoinsOnDisk(const TempFolder& data) {
+    const std::optional<std::string> text = data.Read(Framework::PiggyBankPersistence::FileName.substr(1));
+    return text ? FromJson<Framework::PiggyBankSaveData>(*text).coinsStored : 0;
+}
+
+TEST_P(Killed, FromTheLastTapToTheEndOfTheFlightAWinPaysOnce) {
+    constexpr int kLevel = 11;   // the piggy bank fills from level 10 on
+    constexpr int kCoins = 20;   // of a win
+    constexpr int kPiggy = 150;  // the bank's share of a win
+    ForEachSeed(GetParam(), 1, [](std::uint32_t seed) {
+        Dice dice(seed, 9);
+        for (const Moment& moment : kMomentsOfAWin) {
+            for (const bool losesFocus : {false, true}) {
+                SCOPED_TRACE(fmt::format("killed when {}{}", moment.name, losesFocus ? ", after a focus loss" : ""));
+                const TempFolder data;
+                SaveAtLevel(data, kLevel);
+                std::int64_t coins = 0;
+                {
+                    PlaytestProcess game(data, OnFirstLevels());
+                    WaitForHome(game);
+                    coins = TapIntoLevel(game, "Play")["coins"].AsInt();
+                    ClearArrows(game, static_cast<int>(game.State()["board"]["arrows"].Size()) - 1);
+                    const engine::Vec2Int last = FreeArrows(game.State()).at(0);
+                    game.Do(fmt::format("tap-cell {} {}", last.x, last.y));
+                    game.Do(fmt::format("wait {}", moment.afterTheLastTap));
+                    if (moment.afterNext) {
+                        game.TapButton("Next");
+                        game.Do(fmt::format("wait {}", *moment.afterNext));
+                    }
+                    if (losesFocus) game.Do("focus off");
+                    KillSoon(game, data, dice);
+                }
+                if (dice.Chance(0.5)) {  // and once more as the game pays at its next start
+                    PlaytestProcess game(data, OnFirstLevels());
+                    game.Do(fmt::format("wait {}", dice.Between(0, 80) / 10.0));
+                    KillSoon(game, data, dice);
+                }
+                for (int launch = 0; launch < 2; ++launch) {  // the second finds nothing left to pay
+                    PlaytestProcess game(data, OnFirstLevels());
+                    const Json home = WaitForHome(game);
+                    const auto wins = home["level"].AsInt() - kLevel;
+                    ASSERT_THAT(wins, testing::AnyOf(0, 1));
+                    EXPECT_EQ(home["coins"].AsInt(), coins + kCoins * wins);
+                    EXPECT_EQ(game.Finish(), 0);
+                    EXPECT_EQ(PiggyCoinsOnDisk(data), kPiggy * wins);
+                    ExpectEveryFileWhole(data);
+                }
+            }
+        }
     });
 }
 

@@ -5,11 +5,13 @@
 #include "core/save/save_controller.h"
 #include "core/startup/initializer.h"
 #include "core/startup/loading_graphics.h"
+#include "economy/flow/reward_flow_controller.h"
 #include "economy/lives/lives_system.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/current_level.h"
+#include "game/flow/level_payout.h"
 #include "game/flow/level_save.h"
 #include "shell/animation/home_ui_animator.h"
 
@@ -114,6 +116,7 @@ Routine GameLoading::RunToFirstScene() {
     initializer->InitSDKs();
     Loadgame();
     if (const auto currentLevel = GetCurrentLevelAbstract::Instance()) currentLevel->SetCurrenTLevel();
+    LevelPayout::PayWhatIsOwed();
 
     co_await RunTasks();
     co_await LoadFirstScene();
@@ -122,6 +125,15 @@ Routine GameLoading::RunToFirstScene() {
 
     loadingGraphics->OnLoadingFinished();
     HomeUIAnimator::OnSceneLoadComplete();
+    // What was paid before the scene came flies once it shows, since no change of scene will announce it. A first
+    // scene without flights (the board of the first levels) shows the pay on its counters, and a flight in some later
+    // menu would tell of nothing.
+    const Ref<RewardFlowController> flights = RewardFlowController::Instance();
+    if (!flights) {
+        RewardFlowQueue::Clear();
+    } else if (RewardFlowQueue::HasRewards()) {
+        flights->CallAfter(LoadingGraphics::kFadeSeconds, [flights] { flights->PlayAnim(Scenes::ActiveName()); });
+    }
     Object().Destroy();
 }
 

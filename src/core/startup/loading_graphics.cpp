@@ -12,7 +12,6 @@
 namespace Varnholt::Framework::Core {
 namespace {
 
-constexpr float kFadeSeconds = 0.6f;
 constexpr std::string_view kPlainStatus = "Loading..";
 
 }  // namespace

@@ -19,6 +19,8 @@ class GameLoading;
 
 class LoadingGraphics final : public Component {
 public:
+    static constexpr float kFadeSeconds = 0.6f;  // of the screen, once loading has finished
+
     Ref<Camera> loadingCamera;
     Ref<CanvasScaler> canvasScaler;
     Ref<CanvasGroup> canvasGroup;

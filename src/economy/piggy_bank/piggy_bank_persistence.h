@@ -14,9 +14,13 @@ struct PiggyBankSaveData {
     std::string lastPurchaseUtc;
     std::string startDateTime;  // of the running offer
     std::string lastOfferEndUtc;
+    // The number of the last won level whose share the bank has had, so that a share written here but not yet
+    // struck off in the save file is not taken again.
+    int lastLevelWin = 0;
 };
 BOOST_DESCRIBE_STRUCT(PiggyBankSaveData, (),
-                      (coinsStored, purchasesCount, cycleStartUtc, lastPurchaseUtc, startDateTime, lastOfferEndUtc))
+                      (coinsStored, purchasesCount, cycleStartUtc, lastPurchaseUtc, startDateTime, lastOfferEndUtc,
+                       lastLevelWin))
 
 class PiggyBankPersistence {
 public:

@@ -9,11 +9,11 @@
 namespace Varnholt::Framework {
 
 void PiggyBankWatcher::OnCreate() {
-    GameControllerEvents::OnLevelWin.AddListener(this, &PiggyBankWatcher::OnLevelWin);
+    GameControllerEvents::OnLevelWin.AddListener(this, &PiggyBankWatcher::Check);
     IAPManager::PurchaseCompleted.Add(this, &PiggyBankWatcher::OnPurchaseCompleted);
 }
 
-void PiggyBankWatcher::OnLevelWin() {
+void PiggyBankWatcher::Check() {
     AskIfEnabled(*this, [this](bool isEnabled) { OnChecked(isEnabled && IsOnOffer()); });
 }
 

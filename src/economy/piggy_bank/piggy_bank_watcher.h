@@ -9,11 +9,12 @@ namespace Varnholt::Framework {
 
 class PiggyBankWatcher final : public Component, public PiggyBankOffer {
 public:
-    Event<bool> OnChecked;  // at each win: whether the bank is on offer
+    Event<bool> OnChecked;  // at each win, and when asked: whether the bank is on offer
+
+    void Check();
 
 private:
     void OnCreate() override;
-    void OnLevelWin();
     void OnPurchaseCompleted(ProductKeyType key);
     bool IsOnOffer() const;
 };

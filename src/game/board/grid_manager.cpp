@@ -39,7 +39,7 @@ void WarnOfMissingArrow(std::string_view where) {
 
 bool IsClearedInSave(const ArrowPath& path) {
     const ActiveSession& session = ActiveSession::Current();
-    return session.Save().IsArrowCleared(session.LevelIndex(), path.body.back());
+    return session.Save().IsArrowCleared(session.Board(), path.body.back());
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ void GridManager::RemoveArrow(const Arrow& arrow) {
 
 void GridManager::CountCleared(GridCell tail) {
     const ActiveSession& session = ActiveSession::Current();
-    session.Save().ClearArrow(session.LevelIndex(), tail);
+    session.Save().ClearArrow(session.Board(), tail);
     SaveController::MarkAsSaveIsRequired();
 
     ++completedArrows;

@@ -71,7 +71,7 @@ void ActiveSession::OnLevelCompleted() {
     LevelSave& save = Save();
     save.IsPlayingRandomLevel = false;
     save.LastPlayerLevelIndex = LevelSave::kNone;
-    save.ResetProgress(save.RealLevelIndex);
+    save.ResetLevel(save.RealLevelIndex);
     save.CompletedLevelIndex = std::max(save.CompletedLevelIndex, save.DisplayLevelIndex);
 }
 

@@ -26,6 +26,9 @@ public:
     int MaxReachedLevelIndex() const { return levelSave->MaxReachedLevelIndex; }
     bool FirstStart() const { return levelSave->FirstStart; }
     bool FirstTimeCompletedLevel() const { return levelSave->CompletedLevelIndex < DisplayLevelIndex(); }
+    // The board in play, whose progress the save keeps: the level's own, or a variation played in its place.
+    LevelSave::Board Board() const { return {LevelIndex(), variation}; }
+    void PlayBoard(std::string_view variationName) { variation = variationName; }
 
     void SetLevelIndex(int levelNumber);
     // Chooses and stores the real index. A random board stays the same until it is won.
@@ -37,6 +40,7 @@ public:
 private:
     Ref<LevelSave> levelSave;
     const Varnholt::LevelData* levelData = nullptr;
+    std::string variation;
 };
 
 }  // namespace Varnholt

@@ -14,6 +14,7 @@
 #include "game/flow/game_data.h"
 #include "game/flow/gameplay_move.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/level_payout.h"
 #include "game/input/raycast_controller.h"
 #include "game/level/level_representation.h"
 #include "game/powerups/pu_behavior.h"
@@ -129,9 +130,11 @@ void GameController::GameComplete() {
     PUController::OnLevelEnded();
     AudioController::PlaySound(AudioController::AudioClips().win);
 
+    // The player moves on in the same save that owes the win's pay, so that neither is kept without the other.
     ActiveSession& session = ActiveSession::Current();
     const int wonIndex = session.DisplayLevelIndex();
     session.SetLevelIndex(wonIndex + 1);
+    if (const GameData* data = GameData::Data()) LevelPayout::Owe(data->defaultReward);
     SetRemaningMoves();
     LevelController::InvokeScenario(LevelScenario::LevelCompleted);
     AnalyticsController::OnLevelComplete("level_complete", LevelStatus(wonIndex));
@@ -209,7 +212,7 @@ void GameController::Unload(SimpleCallback onUnloaded, bool /*isGameScene*/) {
 
 void GameController::SetRemaningMoves() {
     const ActiveSession& session = ActiveSession::Current();
-    session.Save().ResetProgress(session.LevelIndex());
+    session.Save().ResetProgress(session.Board());
     SaveController::Save(true);
 }
 

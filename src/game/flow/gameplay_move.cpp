@@ -39,7 +39,8 @@ void GameplayMove::Substract(int move) {
 void GameplayMove::Store(int moves) {
     currentMove = moves;
     if (!SaveController::IsSaveLoaded()) return;
-    ActiveSession::Current().Save().RemainingMoves = currentMove;
+    const ActiveSession& session = ActiveSession::Current();
+    session.Save().StoreMoves(session.Board(), currentMove);
     SaveController::MarkAsSaveIsRequired();
 }
 

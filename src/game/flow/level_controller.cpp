@@ -50,7 +50,8 @@ void SetupTimer(const LevelData& level) {
 }
 
 void SetupMoves(const LevelData& level, GameConditionType condition) {
-    const int savedMoves = ActiveSession::Current().Save().RemainingMoves;  // SetMaxMove overwrites it
+    const ActiveSession& session = ActiveSession::Current();
+    const int savedMoves = session.Save().SavedMoves(session.Board());  // SetMaxMove overwrites it
     state->moves = std::make_unique<GameplayMove>();
     state->moves->OnMoveFinished.Add(OnBudgetSpent);
     state->moves->IsInfinite = level.infiniteMoves;
@@ -87,8 +88,10 @@ void LevelController::LoadLevel(int displayedLevelIndex, int levelIndex, bool /*
     }
 
     ActiveSession& session = ActiveSession::Current();
-    if (session.Save().RemainingMoves <= 0) {
-        session.Save().ResetProgress(levelIndex);
+    const bool isVariation = level != state->database->GetLevel(levelIndex);
+    session.PlayBoard(isVariation ? level->name : "");
+    if (session.Save().SavedMoves(session.Board()) <= 0) {
+        session.Save().ResetProgress(session.Board());
         SaveController::Save(true);
     }
 

@@ -14,6 +14,7 @@
 #include "game/flow/current_level.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_data.h"
+#include "game/flow/level_payout.h"
 #include "presentation/audio/audio_controller.h"
 #include "presentation/effects/floating/floating_cloud.h"
 #include "presentation/tween/cases/ui_tween_cases.h"
@@ -80,7 +81,7 @@ void UIComplete::OnNextLevelButtonClicked(int multiplier) {
     GameControllerEvents::OnLevelComplete.Dispatch(payout.amount, 1);
 
     const auto onCoinsArrived = [payout] {
-        payout.AddToBalance("");
+        LevelPayout::PayCoins(payout);
         GameController::LoadGameGameScene();
     };
     FloatingCloud::SpawnCurrency(EnumName(payout.currencyType), rewardAmountText->Object(),

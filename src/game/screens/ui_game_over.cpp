@@ -24,7 +24,8 @@ constexpr float kFadeTime = 0.3f;
 
 }  // namespace
 
-void UIGameOver::Show(bool /*showRevive*/) {
+void UIGameOver::Show(bool showRevive) {
+    if (const Ref<UIGameOver> page = UIController::GetPage<UIGameOver>()) page->isReviveAllowed = showRevive;
     UIController::ShowPage<UIGameOver>();
 }
 
@@ -45,6 +46,9 @@ void UIGameOver::Init() {
 
 void UIGameOver::PlayShowAnimation() {
     UIPage::PlayShowAnimation();
+    for (Button* offer : {reviveButton.Get(), reviveCoinButton.Get()}) offer->Object().SetActive(isReviveAllowed);
+    if (reviveOffers) reviveOffers->SetActive(isReviveAllowed);
+    if (noReviveNote) noReviveNote->SetActive(!isReviveAllowed);
     backgroundFade->SetAlpha(0);
     // A player who is tapping fast must not buy a revive with the tap that was meant for the board.
     backgroundFade->SetInteractable(false);
@@ -62,6 +66,7 @@ void UIGameOver::PlayHideAnimation() {
 }
 
 void UIGameOver::OnReviveButtonClicked() {
+    if (!isReviveAllowed) return;
     const auto onAnswered = [self = Ref(this)](bool isRewarded) {
         if (self && isRewarded) self->OnVideoWatched();
     };
@@ -70,6 +75,7 @@ void UIGameOver::OnReviveButtonClicked() {
 }
 
 void UIGameOver::OnUsingCoinReviveButtonClicked() {
+    if (!isReviveAllowed) return;
     if (CurrencyController::HasAmount(CurrencyType::Coins, kRevivePrice)) {
         CurrencyController::Substract(CurrencyType::Coins, kRevivePrice);
         Revive(GameData::Data()->reviveDuration, GameData::Data()->reviveMoves);

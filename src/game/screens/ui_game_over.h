@@ -23,8 +23,11 @@ public:
     Ref<Button> reviveButton;
     Ref<Button> reviveCoinButton;
     Ref<Button> closeButton;
+    Ref<SceneObject> reviveOffers;  // optional: what is shown only while a revive is offered
+    Ref<SceneObject> noReviveNote;  // optional: what is shown in its place
 
-    // A revive is offered after every failure, whatever the argument.
+    // Without a revive only the way out is offered: a level that could be revived again and again, for a video that
+    // is granted at once, would never end.
     static void Show(bool showRevive);
     // Charges a life, after an interstitial.
     void ShowLevelFailUI();
@@ -44,6 +47,7 @@ private:
 
     TweenCasePtr floatTweenCase;
     Ref<WatchAdsPower> watchAdsPower;
+    bool isReviveAllowed = true;
 };
 
 }  // namespace Varnholt

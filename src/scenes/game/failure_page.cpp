@@ -40,13 +40,13 @@ const Budget& SpentBudget(GameConditionType condition) {
     return HasTimer(condition) && (!moves || moves->CurrentMove() > 0) ? kTime : RevivedBudget(condition);
 }
 
-void AddHeading(SceneObject& card, GameConditionType condition) {
+void AddHeading(SceneObject& card, SceneObject& offers, GameConditionType condition) {
     SceneObject& disc = Shape(card, "Emblem", Top({0, 0}, {250, 250}), kCard)->Object();
     const Ref<Image> emblem = Picture(Shape(disc, "Disc", Fill(18), kAlert)->Object(), {}, Fill(42));
     const Ref<Label> title = Text(card, {}, Top({0, -204}, {740, 120}), kTitleSize, kInk);
     // A revive that gives moves leaves a clock stopped for the rest of the level.
     const bool stopsClock = HasTimer(condition) && HasMoveCounter(condition);
-    Text(card, stopsClock ? "Keep going, off the clock?" : "Keep going from here?", Top({0, -304}, {740, 64}), 50,
+    Text(offers, stopsClock ? "Keep going, off the clock?" : "Keep going from here?", Top({0, -304}, {740, 64}), 50,
          kSoftInk);
     WhenPageShows(card, [emblem, title, condition] {
         const Budget& spent = SpentBudget(condition);
@@ -62,6 +62,13 @@ SceneObject& AddOffer(SceneObject& card, float y, const Budget& budget, int amou
     Text(row, fmt::format("+{}{}", amount, budget.unit), Left({260, 0}, {210, 100}), 76, kInk)
         ->SetAlignment(TextAlignment::Left);
     return row;
+}
+
+// In place of the offers, once the level has been revived.
+SceneObject& AddNoReviveNote(SceneObject& card) {
+    SceneObject& note = Node(card, "No Revive");
+    Paragraph(note, "This try's revive is used up.\nGive up to try again.", Top({0, -440}, {740, 220}), 50, kSoftInk);
+    return note;
 }
 
 void AddOffers(UIGameOver& page, SceneObject& card, const GameData& data) {
@@ -87,9 +94,12 @@ Ref<UIGameOver> BuildFailurePage(SceneObject& canvas, GameConditionType conditio
 
     SceneObject& card = Card(page->Object(), Center({0, -20}, kCardSize));
     PopInWithPage(card);
-    AddHeading(card, condition);
-    AddOffers(*page, card, GameData::Data() ? *GameData::Data() : GameData());
-    BuildVideoCap(card, "ExtraTime");
+    SceneObject& offers = Node(card, "Revives");
+    AddHeading(card, offers, condition);
+    AddOffers(*page, offers, GameData::Data() ? *GameData::Data() : GameData());
+    BuildVideoCap(offers, "ExtraTime");
+    page->reviveOffers = offers;
+    page->noReviveNote = AddNoReviveNote(card);
     page->closeButton = TextButton(card, "Close", "Give up", Bottom({0, 150}, {460, 136}), kLilac);
     return page;
 }
