@@ -82,6 +82,7 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
     }
     if (IsPending(orderStatus)) {
         DebugLog::Log("The order is still pending, and will be asked about again");
+        PaymentOrders::MarkPending(*this);
         if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
         return Settlement::Pending;
     }

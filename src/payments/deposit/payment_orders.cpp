@@ -46,6 +46,7 @@ void PaymentOrders::Open(const PaymentAttempt& attempt) {
                              .atGameServer = attempt.atGameServer,
                              .commodity = attempt.commodity,
                              .openedAt = Now()});
+    Changed();
     if (!SaveController::IsSaveLoaded()) return;
     SaveController::Save(true);
     SaveController::WaitForWrites();
@@ -64,10 +65,28 @@ void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
     Record().granted.push_back(
         {.order_no = attempt.order_no, .atGameServer = attempt.atGameServer, .grantedAt = Now()});
     SaveController::MarkAsSaveIsRequired();
+    Changed();
 }
 
 void PaymentOrders::Close(const PaymentAttempt& attempt) {
-    if (RemoveOpen(attempt)) SaveController::MarkAsSaveIsRequired();
+    if (!RemoveOpen(attempt)) return;
+    SaveController::MarkAsSaveIsRequired();
+    Changed();
+}
+
+void PaymentOrders::MarkPending(const PaymentAttempt& attempt) {
+    for (PaymentOrdersSave::OpenOrder& order : Record().open) {
+        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order) || order.pending) continue;
+        order.pending = true;
+        SaveController::MarkAsSaveIsRequired();
+        Changed();
+    }
+}
+
+bool PaymentOrders::IsPendingFor(int commodityId) {
+    return std::ranges::any_of(Record().open, [commodityId](const PaymentOrdersSave::OpenOrder& order) {
+        return order.pending && order.commodity.id == commodityId;
+    });
 }
 
 void PaymentOrders::Expire(int maxAgeHours) {
@@ -82,7 +101,9 @@ void PaymentOrders::Expire(int maxAgeHours) {
     const std::size_t dropped =
         std::erase_if(record.open, isTooOld) +
         std::erase_if(record.granted, [oldest](const auto& order) { return order.grantedAt < oldest; });
-    if (dropped > 0) SaveController::MarkAsSaveIsRequired();
+    if (dropped == 0) return;
+    SaveController::MarkAsSaveIsRequired();
+    Changed();
 }
 
 std::vector<PaymentAttempt> PaymentOrders::OpenAttempts() {

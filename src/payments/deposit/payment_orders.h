@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/save/save_object.h"
+#include "engine/base/event.h"
 #include "payments/module/commodity.h"
 
 struct PaymentAttempt;
@@ -20,8 +21,11 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         bool atGameServer = false;
         NetWork::Commodity commodity;
         std::int64_t openedAt = 0;  // Unix seconds
-        BOOST_DESCRIBE_CLASS(OpenOrder, (), (order_no, app_order_id, channel, atGameServer, commodity, openedAt), (),
-                             ())
+        // A server has answered that it is being paid, and the player has been told so: until it is settled, its
+        // product is not sold again.
+        bool pending = false;
+        BOOST_DESCRIBE_CLASS(OpenOrder, (),
+                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending), (), ())
     };
     struct GrantedOrder {
         std::string order_no;
@@ -38,6 +42,9 @@ BOOST_DESCRIBE_STRUCT(PaymentOrdersSave, (), (open, granted))
 // Before the save is loaded, as in a test of the payment module alone, the orders are kept for the run.
 class PaymentOrders {
 public:
+    // After any order is opened, marked pending, granted or dropped: what is on sale may have changed.
+    static inline engine::StaticEvent<> Changed;
+
     // Written at once: the money may be taken in the next moment.
     static void Open(const PaymentAttempt& attempt);
     static bool IsOpen(const PaymentAttempt& attempt);
@@ -46,6 +53,10 @@ public:
     static void MarkGranted(const PaymentAttempt& attempt);
     // The server has said that it will never be paid.
     static void Close(const PaymentAttempt& attempt);
+    // A server has said that it is being paid.
+    static void MarkPending(const PaymentAttempt& attempt);
+    // Whether an order for this commodity (a product's key) is pending.
+    static bool IsPendingFor(int commodityId);
 
     // Forgets the orders opened longer ago than `maxAgeHours`, and the granted ones that no reply can name any more.
     static void Expire(int maxAgeHours);
