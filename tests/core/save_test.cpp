@@ -15,6 +15,7 @@
 #include "engine/base/time.h"
 #include "support/fixtures.h"
 #include "support/test_app.h"
+#include "support/unwritable_folder.h"
 
 namespace Varnholt {
 namespace {
@@ -160,6 +161,26 @@ TEST_F(Saves, AFailedWriteIsLoggedLeavesTheOldSaveAndIsTriedAgain) {
         app.Wait(5.1);
         EXPECT_EQ(CoinsOnDisk(), ++stored);
         EXPECT_THAT(app.TakeLog(), Contains(kSavedLine));
+    }
+}
+
+// Asked before a payment, whether its order could be kept: on a real full disk and a real read-only folder.
+TEST_F(Saves, AWriteWaitedForSaysWhetherTheDiskTakesItNow) {
+    using Kind = test::UnwritableFolder::Kind;
+    for (const Kind kind : {Kind::Full, Kind::ReadOnly}) {
+        SCOPED_TRACE(kind == Kind::Full ? "full" : "read-only");
+        ChangeCoins(1);
+        ASSERT_TRUE(SaveController::SaveAndWait());
+        test::UnwritableFolder folder(app.data.Path(), kind);
+        ChangeCoins(2);
+        EXPECT_FALSE(SaveController::SaveAndWait());
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(kind == Kind::Full ? "No space left" : "Read-only")));
+        EXPECT_EQ(CoinsOnDisk(), 1);
+        EXPECT_TRUE(SaveController::IsSaveRequired());
+
+        folder.Free();
+        EXPECT_TRUE(SaveController::SaveAndWait());
+        EXPECT_EQ(CoinsOnDisk(), 2);
     }
 }
 

@@ -1,4 +1,5 @@
 // The deposit screen, the card form and the payment page, against replies that no honest server would time or write.
+#include "core/save/save_controller.h"
 #include "engine/base/time.h"
 #include "engine/ui/input_field.h"
 #include "payments/deposit/credit_card_ui.h"
@@ -6,6 +7,7 @@
 #include "payments/web_view/payment_web_view_canvas.h"
 #include "payments/web_view/web_view_frame.h"
 #include "shop_app.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 
@@ -75,6 +77,45 @@ TEST_F(Deposit, AnOrderThatComesBackGrantsNothingMore) {
     app.Wait(0.5);
     EXPECT_TRUE(app.HasText("charge failed!"));
     EXPECT_EQ(Gained(), 500);
+}
+
+// Where the order could not be kept, no payment starts: the screen says why, and no launch reaches the server.
+TEST_F(Deposit, StartsNoPaymentWhereTheSaveCannotBeWritten) {
+    using Kind = UnwritableFolder::Kind;
+    int paid = 0;
+    for (const Kind kind : {Kind::Full, Kind::ReadOnly}) {
+        for (const char* channel : {"paypal", "cash_app", "credit_card", "OnConfirm"}) {
+            SCOPED_TRACE(fmt::format("{} on a {} folder", channel, kind == Kind::Full ? "full" : "read-only"));
+            const std::string order = fmt::format("F{}", paid);
+            AnswerLaunch(order, "complete");
+            AnswerPaid(order);
+            const bool isCard = std::string_view(channel) == "OnConfirm";
+            if (isCard) FillInCard(app, kCard);
+            std::optional<UnwritableFolder> folder(std::in_place, app.data.Path(), kind);
+            app.TapButton(channel);
+            app.Wait(0.5);
+            // The save is tried again meanwhile, and fails as often.
+            SaveController::WaitForWrites();
+            const std::string state = app.Send("state").ToString();
+            EXPECT_THAT(state, HasSubstr(kind == Kind::Full ? "No space left" : "Read-only"));
+            EXPECT_THAT(state, HasSubstr("can't be saved on this device"));
+            EXPECT_THAT(SentTo("/payments/"), testing::SizeIs(paid));
+            EXPECT_EQ(state.find("InputField_Number") != std::string::npos, isCard);
+
+            folder->Free();
+            app.TapButton(channel);
+            if (std::string_view(channel) == "credit_card") {
+                EXPECT_TRUE(app.HasButton("InputField_Number"));
+                CreditCardUI::Instance->OnCloseBtn();  // the card pays in the next round
+                continue;
+            }
+            Claim(app);
+            EXPECT_EQ(Gained(), 500 * ++paid);
+            EXPECT_FALSE(app.HasText("can't be saved on this device"));
+            EXPECT_THAT(SentTo("/payments/"), testing::SizeIs(paid));
+            IAPManager::BuyProduct(GoldSmall);
+        }
+    }
 }
 
 TEST_F(Deposit, ThePageGetsItsScriptAndEndsEvenWhileTheGameIsPaused) {

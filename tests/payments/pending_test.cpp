@@ -1,5 +1,6 @@
 // Orders that their server has not settled when the checkout asks: they stay open, in the save, until it does.
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
 #include "shop_app.h"
 
@@ -9,8 +10,11 @@ using namespace Varnholt;
 using namespace test;
 using enum ProductKeyType;
 
+constexpr int kUnpaid = 0;  // the page was closed before paying
 constexpr int kPending = 1;
 constexpr int kFailed = 2;
+constexpr int kPaid = 3;
+constexpr int kNoAnswer = -1;  // the server answers with an HTTP error
 constexpr double kHour = 3600;
 constexpr auto npos = std::string::npos;
 
@@ -25,17 +29,72 @@ protected:
         app.Wait(0.5);
     }
     size_t Asked() const { return SentTo("/orders/query").size(); }
+    size_t AskedAbout(std::string_view order) const { return SentTo(fmt::format("order_no={}&", order)).size(); }
     int Gained() const { return Coins() - startingCoins; }
+    // The failure events since the last look: each shows the failure toast.
+    long FailuresReported() {
+        return std::ranges::count_if(
+            app.TakeLog(), [](const std::string& line) { return line.find("OnChargeFailed commodity id") != npos; });
+    }
+    // What a launch on a new day offers, and a grant's popup, so that the store can be reached again.
+    void TakeWhatIsOffered() {
+        for (int offer = 0; offer < 4; ++offer) {
+            if (app.HasButton("DailyClaim")) {
+                app.TapButton("DailyClaim");
+                app.Wait(3);
+            } else if (app.HasButton("Claim")) {
+                Claim(app);
+            }
+        }
+    }
+    void Answer(std::string_view order, int state) {
+        state == kNoAnswer ? void(replies.erase("/orders/query")) : AnswerQuery(order, state);
+    }
 
     const int startingCoins = Coins();
 };
 
-TEST_F(PendingOrder, IsShownAsPendingAndClosesTheCheckout) {
-    PayAndLeavePending();
-    EXPECT_TRUE(app.HasText(IAPManager::kPendingText));
-    EXPECT_FALSE(app.HasText("charge failed!"));
-    EXPECT_FALSE(app.HasButton("paypal"));
-    EXPECT_EQ(Gained(), 0);
+// Only an order being paid is shown as pending and closes the checkout; one whose page was closed first has failed,
+// for the player, who may try again. Either is still asked about quietly, and granted if it turns out paid; a later
+// failure is reported only for the one that was shown as pending.
+TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter) {
+    replies["/page"] = "<p>Total</p>";
+    const struct {
+        int state;
+        const char* step;  // "webview": the page, closed by the player
+        int later;
+    } cases[] = {{kPending, "complete", kPaid},  {kPending, "complete", kFailed}, {kUnpaid, "complete", kPaid},
+                 {kUnpaid, "complete", kFailed}, {kUnpaid, "webview", kPaid},     {kUnpaid, "webview", kFailed}};
+    int order = 0;
+    for (const auto& [state, step, later] : cases) {
+        const std::string name = fmt::format("O{}", ++order);
+        SCOPED_TRACE(fmt::format("{} {} then {}", step, state, later));
+        const int coins = Coins();
+        IAPManager::BuyProduct(GoldSmall);
+        AnswerLaunch(name, step);
+        AnswerQuery(name, state);
+        FailuresReported();
+        app.TapButton("paypal");
+        if (std::string_view(step) == "webview") app.TapButton("Close");
+        app.Wait(0.5);
+        const bool isPending = state == kPending;
+        EXPECT_EQ(app.HasText(IAPManager::kPendingText), isPending);
+        EXPECT_EQ(FailuresReported(), isPending ? 0 : 1);
+        EXPECT_EQ(app.HasButton("paypal"), !isPending);
+        EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), isPending);
+
+        DepositInfoUI::Instance->CloseUI();
+        AnswerQuery(name, later);
+        app.Do("focus off");
+        app.Do("focus on");
+        app.Wait(0.5);
+        EXPECT_EQ(AskedAbout(name), 2);
+        if (later == kPaid) Claim(app);
+        EXPECT_EQ(Coins() - coins, later == kPaid ? 500 : 0);
+        EXPECT_EQ(FailuresReported(), later == kFailed && isPending ? 1 : 0);
+        EXPECT_FALSE(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)));
+        app.Wait(5);  // until the toast has gone
+    }
 }
 
 TEST_F(PendingOrder, IsAskedAgainOnABackOffOfAtMostThreeMinutes) {
@@ -104,14 +163,37 @@ TEST_F(PendingOrder, ThatFailsIsReportedOnceAndForgotten) {
     EXPECT_EQ(Gained(), 0);
 }
 
-TEST_F(PendingOrder, IsAskedAboutForThreeDaysAtMost) {
-    PayAndLeavePending();
-    Relaunch(71 * kHour);
-    EXPECT_EQ(Asked(), 1);
-    Relaunch(2 * kHour);
-    EXPECT_EQ(Asked(), 0);
-    app.Wait(600);
-    EXPECT_EQ(Asked(), 0);
+// The device clock may be moved either way. An order past the limit is asked about once more, and dropped only if the
+// server answers that it is not paid; the player, told it was pending, is told once that it failed.
+TEST_F(PendingOrder, PastTheLimitIsAskedOnceMoreSoThatNoMovedClockLosesAPaidOrder) {
+    const struct {
+        double hours;
+        int answer;
+        bool isKept;
+        bool isTold;
+    } cases[] = {
+        {71, kPaid, false, false},   {73, kPaid, false, false},    {-100, kPaid, false, false},
+        {71, kPending, true, false}, {73, kPending, false, true},  {73, kFailed, false, true},
+        {73, kUnpaid, false, true},  {73, kNoAnswer, true, false},
+    };
+    int order = 0;
+    for (const auto& [hours, answer, isKept, isTold] : cases) {
+        const std::string name = fmt::format("C{}", ++order);
+        SCOPED_TRACE(fmt::format("{} h, then {}", hours, answer));
+        const int coins = Coins();
+        PayAndLeavePending(name);
+        Answer(name, answer);
+        FailuresReported();
+        Relaunch(hours * kHour);
+        EXPECT_EQ(AskedAbout(name), 1);
+        EXPECT_EQ(Coins() - coins, answer == kPaid ? 500 : 0);
+        EXPECT_EQ(FailuresReported(), isTold ? 1 : 0);
+
+        Relaunch(60);
+        EXPECT_EQ(AskedAbout(name), isKept ? 1 : 0);
+        EXPECT_EQ(FailuresReported(), 0);
+        TakeWhatIsOffered();
+    }
 }
 
 TEST(GameServerCheckout, ClosesAfterAPaidOrderAsThePayCentreOneDoes) {

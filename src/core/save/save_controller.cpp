@@ -17,10 +17,12 @@ struct State {
     std::optional<GlobalSave> globalSave;
     std::atomic<bool> isSaveRequired = false;
     std::atomic<std::uint64_t> newestWrite = 0;
+    std::atomic<bool> hasLastWriteSucceeded = false;
     BackgroundWorker writer;  // last, so that it finishes while the rest is still there
 
     void Write(const SaveSnapshot& snapshot) {
-        if (BaseSaveWrapper::ActiveWrapper().Save(snapshot, SaveController::SAVE_FILE_NAME)) {
+        hasLastWriteSucceeded = BaseSaveWrapper::ActiveWrapper().Save(snapshot, SaveController::SAVE_FILE_NAME);
+        if (hasLastWriteSucceeded) {
             Log::Info("[Save Controller]: Game is saved!");
         } else {
             isSaveRequired = true;
@@ -129,6 +131,14 @@ void SaveController::Save(bool forceSave, bool useThreads) {
 
 void SaveController::WaitForWrites() {
     state->writer.WaitUntilIdle();
+}
+
+// Saves are posted from this thread only, so the newest write, which is never skipped, is this one.
+bool SaveController::SaveAndWait() {
+    if (!IsSaveLoaded()) return false;
+    Save(true);
+    WaitForWrites();
+    return state->hasLastWriteSucceeded;
 }
 
 void SaveController::SaveCustom(GlobalSave* record) {

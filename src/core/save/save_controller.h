@@ -43,6 +43,9 @@ public:
     static void Save(bool forceSave = false, bool useThreads = true);
     // Returns when every write that was started has ended. Shutdown waits in the same way.
     static void WaitForWrites();
+    // A forced save, waited for: whether the record is on disk now. False before a save is loaded. A failed write is
+    // tried again later, as any is; this only says whether the disk takes a write at this moment.
+    static bool SaveAndWait();
 
     // These two write on the calling thread and leave the exit time alone.
     static void SaveCustom(GlobalSave* record);

@@ -33,6 +33,7 @@ void CreditCardUI::OnInstanceCreated() {
 
     btn_confirm = WidgetAt<Button>(Object(), "No_Main/OnConfirm");
     btn_confirm->onClick.Add(this, &CreditCardUI::OnConfirm);
+    cannotSaveNotice = ChildAt(Object(), "No_Main/CannotSave");
     closeBtn = WidgetAt<Button>(Object(), "No_Main/_OnClose_");
     closeBtn->onClick.Add(this, &CreditCardUI::OnCloseBtn);
 
@@ -83,6 +84,7 @@ void CreditCardUI::Show(NetWork::Commodity newCommodity) {
 
 void CreditCardUI::OnRefreshUI() {
     EmptyFields();
+    cannotSaveNotice->SetActive(false);
     btn_confirm->Object().SetActive(true);
     Validate();
     Refreshed(commodity);
@@ -127,7 +129,9 @@ void CreditCardUI::OnConfirm_PayC() {
     const auto attempt =
         PaymentAttempt::Begin(DepositInfoUI::channel_key_credit_card, commodity, settings.CardCallbackUrl());
     if (!settings.IsConfigured()) return attempt.Fail();
-    LaunchCharge_PayC(attempt);
+    const bool canRecord = PaymentOrders::CanRecord();
+    cannotSaveNotice->SetActive(!canRecord);
+    if (canRecord) LaunchCharge_PayC(attempt);
 }
 
 void CreditCardUI::LaunchCharge_PayC(const PaymentAttempt& attempt) {
@@ -154,13 +158,17 @@ void CreditCardUI::LaunchCharge_PayC(const PaymentAttempt& attempt) {
 void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
     const auto& reply =
         launchCreditCardPayResponse.emplace(PayCenterResponse::ToObject<LaunchCreditCardResponse>(text));
-    if (reply.data) attempt.Opened(reply.data->order_no, false);
+    // The card may be charged at once, so its query goes ahead even where the order could not be kept.
+    const bool isKept = !reply.data || attempt.Opened(reply.data->order_no, false);
+    cannotSaveNotice->SetActive(!isKept);
     if (reply.IsFailed()) {
         DebugLog::Log("{0}OnConfirm_PayC: status={1} {2}</color>", DebugLog::DepositError, reply.Status(),
                       reply.ErrorString());
         return ConfirmCommit_PayC(attempt);  // the card may have been charged all the same
     }
     DebugLog::Log("<color=purple>OnConfirm_PayC.order_no => {}</color>", attempt.order_no);
+    const std::string& step = reply.data->step;
+    if (!isKept && (step == "webview" || step == "browser")) return;  // no page is opened for it
     OnSelectChargeStep_PayC(attempt);
 }
 

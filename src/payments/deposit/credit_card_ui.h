@@ -68,6 +68,7 @@ private:
     Field if_cardnumber, if_carddate, if_cardcvc, if_firstname, if_lastname, if_email;
     engine::Ref<engine::ScrollView> scrollRect;
     engine::Ref<engine::Button> btn_confirm;
+    engine::Ref<engine::SceneObject> cannotSaveNotice;  // says that the order could not be kept, so nothing was paid
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::SceneObject> gob_ClickCVC;  // catches the tap that puts the help picture away
     engine::Ref<engine::SceneObject> tf_floatCVC;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "payments/deposit/credit_card_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/forms/base_cell.h"
 #include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
@@ -40,6 +41,8 @@ std::string EncodeMailAddress(std::string_view address) {
 
 void DepositInfoUI::OnInstanceCreated() {
     text_amount = WidgetAt<Label>(ChildAt(Object(), "No_Main/Info"), "Amount/Value");
+    cannotSaveNotice = ChildAt(Object(), "No_Main/CannotSave");
+    cannotSaveNotice->SetActive(false);
     OnPaypal = BindChannel("Channels/OnPaypal", channel_key_paypal);
     OnCredit = BindChannel("Channels/OnCredit", channel_key_credit_card);
     OnCashApp = BindChannel("Channels/OnCashApp", channel_key_cash_app);
@@ -62,6 +65,7 @@ Ref<Button> DepositInfoUI::BindChannel(std::string_view path, std::string_view k
 
 void DepositInfoUI::Show(NetWork::Commodity newCommodity) {
     commodity = std::move(newCommodity);
+    cannotSaveNotice->SetActive(false);
     if (Object().ActiveSelf()) UpdateUI();
     Object().SetActive(true);
 }
@@ -80,14 +84,25 @@ void DepositInfoUI::CloseAfterPayment(const NetWork::Commodity& paid) {
     if (paid.id == commodity.id) ClosePanel(false);
 }
 
+bool DepositInfoUI::CanRecord() {
+    const bool canRecord = PaymentOrders::CanRecord();
+    cannotSaveNotice->SetActive(!canRecord);
+    return canRecord;
+}
+
+// The disk filled up between the check and the server's reply; the page is not opened.
+void DepositInfoUI::RefuseUnkept() {
+    cannotSaveNotice->SetActive(true);
+}
+
 void DepositInfoUI::OnCharge(std::string_view key) {
     cacheCashOrderNo.clear();
+    if (key != channel_key_paypal && key != channel_key_cash_app && key != channel_key_credit_card) return;
+    if (!CanRecord()) return;
     if (key == channel_key_credit_card) {
         ClosePanel(false);
         return CreditCardUI::Instance->Show(commodity);
     }
-    if (key != channel_key_paypal && key != channel_key_cash_app) return;
-
     const FunctionDefine& settings = *FunctionDefine::Instance;
     const auto attempt = PaymentAttempt::Begin(key, commodity, settings.DepositCallbackUrl());
     if (!settings.IsConfigured()) return attempt.Fail();
@@ -122,9 +137,9 @@ void DepositInfoUI::OnPaypalLaunched(PaymentAttempt attempt, const std::string& 
         return DebugLog::Log("{0}LaunchPaypalCharge_PayC: status={1} {2}</color>", DebugLog::DepositError,
                              StatusText(reply), reply.ErrorString());
     }
-    attempt.Opened(reply.data->order_no, false);
+    const bool isKept = attempt.Opened(reply.data->order_no, false);
     DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>", attempt.order_no);
-    if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
+    if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
     if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt);
     DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = {}",
                        HTTPHelper::Redacted(reply.data->step));
@@ -137,10 +152,10 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
         return DebugLog::Log("{0}LaunchCashAppCharge_PayC: status={1} {2}</color>", DebugLog::DepositError,
                              StatusText(reply), reply.ErrorString());
     }
-    attempt.Opened(reply.data->order_no, false);
+    const bool isKept = attempt.Opened(reply.data->order_no, false);
     DebugLog::Log("<color=purple>LaunchCashAppCharge_PayC.order_no => {}</color>", attempt.order_no);
     cacheCashOrderNo = attempt.order_no;
-    if (reply.data->step == "webview") return ShowPaymentPage(attempt, *reply.data);
+    if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
     if (reply.data->step == "complete") return ConfirmCommitCashAppCharge_PayC(attempt);
     DebugLog::LogError("cash_app: unexpected step payc_response.data.step = {}",
                        HTTPHelper::Redacted(reply.data->step));
@@ -185,7 +200,7 @@ void DepositInfoUI::OnChargeCreated(const PaymentAttempt& attempt, const NetWork
     if (attempt.name == channel_key_cash_app) cacheCashOrderNo = data.order_id;
     if (data.IsInRisk()) return PaymentAttempt::NoticeFailure();
     PaymentAttempt opened = attempt;
-    opened.Opened(data.order_id, true);
+    if (!opened.Opened(data.order_id, true)) return RefuseUnkept();
 
     PaymentWebViewCanvas::Instance->Show(opened.commodity, {.deposite_type = opened.name,
                                                             .charge_id = data.charge_id,

@@ -64,6 +64,9 @@ private:
     void OnEnable() override { UpdateUI(); }
 
     engine::Ref<engine::Button> BindChannel(std::string_view path, std::string_view key);
+    // Whether the order of a payment begun now could be kept; the screen says so when it couldn't.
+    bool CanRecord();
+    void RefuseUnkept();
     template <class Request>
     void Launch(const PaymentAttempt& attempt, void (DepositInfoUI::*onReply)(PaymentAttempt, const std::string&));
     void OnPaypalLaunched(PaymentAttempt attempt, const std::string& text);
@@ -73,6 +76,7 @@ private:
     void OnChargeCreated(const PaymentAttempt& attempt, const NetWork::Response& response);
 
     engine::Ref<engine::Label> text_amount;
+    engine::Ref<engine::SceneObject> cannotSaveNotice;  // says that the order could not be kept, so nothing was paid
     engine::Ref<engine::Button> OnPaypal;
     engine::Ref<engine::Button> OnCredit;
     engine::Ref<engine::Button> OnCashApp;

@@ -22,9 +22,8 @@ void WarnOfAnotherOrder() {
     DebugLog::LogWarning("The payment server's reply is about another order; nothing is granted");
 }
 
-bool IsPending(int orderStatus) {
-    return orderStatus == static_cast<int>(QueryOrderState::Creat) ||
-           orderStatus == static_cast<int>(QueryOrderState::Paying);
+bool Is(int orderStatus, QueryOrderState state) {
+    return orderStatus == static_cast<int>(state);
 }
 
 }  // namespace
@@ -49,10 +48,10 @@ void PaymentAttempt::AddLaunchParams(NetWorkPayC::PayCenterRequest& request) con
     request.AddParam("currency", currency);
 }
 
-void PaymentAttempt::Opened(std::string orderNumber, bool isAtGameServer) {
+bool PaymentAttempt::Opened(std::string orderNumber, bool isAtGameServer) {
     order_no = std::move(orderNumber);
     atGameServer = isAtGameServer;
-    if (!order_no.empty()) PaymentOrders::Open(*this);
+    return order_no.empty() || PaymentOrders::Open(*this);
 }
 
 Settlement PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) const {
@@ -80,17 +79,24 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
         if (!isInBackground) Fail();
         return Settlement::Unanswered;
     }
-    if (IsPending(orderStatus)) {
+    const bool isPaid = Is(orderStatus, QueryOrderState::PaySuccess);
+    if (isLastQuery && !isPaid) {
+        DebugLog::LogWarning("An order is not paid past the time for which it is asked about, and is dropped");
+        return Drop();
+    }
+    if (Is(orderStatus, QueryOrderState::Paying)) {
         DebugLog::Log("The order is still pending, and will be asked about again");
+        if (isInBackground) return Settlement::Pending;
         PaymentOrders::MarkPending(*this);
-        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        FunctionDefine::Instance->OnChargePending(commodity);
         return Settlement::Pending;
     }
-    if (orderStatus != static_cast<int>(QueryOrderState::PaySuccess)) {
-        PaymentOrders::Close(*this);
-        Fail();
-        return Settlement::Failed;
+    if (Is(orderStatus, QueryOrderState::Creat)) {
+        DebugLog::Log("The order is not paid yet, and will be asked about again");
+        if (!isInBackground) Fail();
+        return Settlement::Unpaid;
     }
+    if (!isPaid) return Drop();
     if (PaymentOrders::IsGranted(*this)) {
         DebugLog::LogWarning("The order was granted before; nothing more is granted");
         PaymentOrders::Close(*this);
@@ -100,6 +106,18 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
     PaymentOrders::MarkGranted(*this);
     FunctionDefine::Instance->OnChargeSucc(commodity);
     return Settlement::Paid;
+}
+
+PaymentAttempt::Settlement PaymentAttempt::Drop() const {
+    const bool wasPending = PaymentOrders::IsPending(*this);
+    PaymentOrders::Close(*this);
+    // Told that it is pending, the player is told once that it has failed.
+    if (!isInBackground || wasPending) {
+        Fail();
+    } else {
+        NoticeFailure();
+    }
+    return Settlement::Failed;
 }
 
 void PaymentAttempt::Fail(int errorCode, std::string_view errorMsg) const {

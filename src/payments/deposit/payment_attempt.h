@@ -12,7 +12,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // What a reply has made of the order.
     enum class Settlement {
         Paid,        // and granted, now
-        Pending,     // the server has not decided yet; it stays open
+        Pending,     // being paid, the server says, and the player is told so; it stays open
+        Unpaid,      // not paid yet, as when the page was closed first: reported as failed, but it stays open, since it
+                     // may still be paid
         Failed,      // it will never be granted
         Unanswered,  // the reply said nothing about it; it stays open
     };
@@ -21,21 +23,28 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     std::string order_no;         // the server's name for the order, once it has one
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
+    bool isLastQuery = false;     // past the time for which an open order is asked about: an answer that is not
+                                  // "paid" drops it
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
 
     // What every launch at the pay centre starts with.
     void AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const;
-    // The server has named the order: from now on it is kept until that server settles it.
-    void Opened(std::string orderNumber, bool isAtGameServer);
+    // The server has named the order: from now on it is kept until that server settles it. Whether the save holds
+    // it; where it doesn't, no payment page may be opened for it.
+    bool Opened(std::string orderNumber, bool isAtGameServer);
 
     // The one place where an order counts as paid: when the reply is about this one, says so, and the order was not
-    // granted before. Paid raises the success event, and a server's refusal the failure event. Pending raises the
-    // pending event, and every other Failed or Unanswered the failure event, unless the attempt runs in the background.
+    // granted before. Paid raises the success event. In a checkout, Pending raises the pending event (and marks the
+    // order so), and every other ending the failure event. In the background only an order that the player was told
+    // is pending raises the failure event when it fails; the rest is quiet. The last query of an order drops it
+    // unless it is paid or the server has not answered about it.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
+    // It will never be granted: it is closed and the failure reported.
+    Settlement Drop() const;
     // Paid, or pending: either way paying again would pay twice, so the checkout closes.
     static bool ClosesCheckout(Settlement settlement) {
         return settlement == Settlement::Paid || settlement == Settlement::Pending;

@@ -38,8 +38,14 @@ bool RemoveOpen(const PaymentAttempt& attempt) {
 
 }  // namespace
 
-void PaymentOrders::Open(const PaymentAttempt& attempt) {
-    if (IsOpen(attempt) || IsGranted(attempt)) return;
+bool PaymentOrders::CanRecord() {
+    if (!SaveController::IsSaveLoaded() || SaveController::SaveAndWait()) return true;
+    DebugLog::LogWarning("The save can't be written now, so an order can't be kept");
+    return false;
+}
+
+bool PaymentOrders::Open(const PaymentAttempt& attempt) {
+    if (IsOpen(attempt) || IsGranted(attempt)) return true;
     Record().open.push_back({.order_no = attempt.order_no,
                              .app_order_id = attempt.app_order_id,
                              .channel = attempt.name,
@@ -47,9 +53,7 @@ void PaymentOrders::Open(const PaymentAttempt& attempt) {
                              .commodity = attempt.commodity,
                              .openedAt = Now()});
     Changed();
-    if (!SaveController::IsSaveLoaded()) return;
-    SaveController::Save(true);
-    SaveController::WaitForWrites();
+    return CanRecord();
 }
 
 bool PaymentOrders::IsOpen(const PaymentAttempt& attempt) {
@@ -60,6 +64,12 @@ bool PaymentOrders::IsGranted(const PaymentAttempt& attempt) {
     return std::ranges::any_of(Record().granted, Is<PaymentOrdersSave::GrantedOrder>(attempt));
 }
 
+bool PaymentOrders::IsPending(const PaymentAttempt& attempt) {
+    return std::ranges::any_of(Record().open, [&attempt](const PaymentOrdersSave::OpenOrder& order) {
+        return order.pending && Is<PaymentOrdersSave::OpenOrder>(attempt)(order);
+    });
+}
+
 void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
     RemoveOpen(attempt);
     Record().granted.push_back(
@@ -68,10 +78,11 @@ void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
     Changed();
 }
 
-void PaymentOrders::Close(const PaymentAttempt& attempt) {
-    if (!RemoveOpen(attempt)) return;
+bool PaymentOrders::Close(const PaymentAttempt& attempt) {
+    if (!RemoveOpen(attempt)) return false;
     SaveController::MarkAsSaveIsRequired();
     Changed();
+    return true;
 }
 
 void PaymentOrders::MarkPending(const PaymentAttempt& attempt) {
@@ -91,24 +102,20 @@ bool PaymentOrders::IsPendingFor(int commodityId) {
 
 void PaymentOrders::Expire(int maxAgeHours) {
     const std::int64_t oldest = Now() - std::int64_t{maxAgeHours} * kSecondsPerHour;
-    PaymentOrdersSave& record = Record();
-    const auto isTooOld = [oldest](const PaymentOrdersSave::OpenOrder& order) { return order.openedAt < oldest; };
-    for (const auto& order : record.open) {
-        if (isTooOld(order))
-            DebugLog::LogWarning("An order is not settled after {} hours, and is no longer asked about", maxAgeHours);
-    }
     // Nothing asks about a granted order, so only a late reply of the run that granted it can name it again.
-    const std::size_t dropped =
-        std::erase_if(record.open, isTooOld) +
-        std::erase_if(record.granted, [oldest](const auto& order) { return order.grantedAt < oldest; });
-    if (dropped == 0) return;
+    if (std::erase_if(Record().granted, [oldest](const auto& order) { return order.grantedAt < oldest; }) == 0) return;
     SaveController::MarkAsSaveIsRequired();
-    Changed();
 }
 
-std::vector<PaymentAttempt> PaymentOrders::OpenAttempts() {
+std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
+    const std::int64_t now = Now();
+    const std::int64_t oldest = now - std::int64_t{maxAgeHours} * kSecondsPerHour;
     std::vector<PaymentAttempt> attempts;
-    for (const PaymentOrdersSave::OpenOrder& order : Record().open) {
+    for (PaymentOrdersSave::OpenOrder& order : Record().open) {
+        if (order.openedAt > now) {
+            order.openedAt = now;
+            SaveController::MarkAsSaveIsRequired();
+        }
         PaymentAttempt& attempt = attempts.emplace_back();
         attempt.name = order.channel;
         attempt.app_order_id = order.app_order_id;
@@ -119,6 +126,7 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts() {
         attempt.order_no = order.order_no;
         attempt.atGameServer = order.atGameServer;
         attempt.isInBackground = true;
+        attempt.isLastQuery = order.openedAt < oldest;
     }
     return attempts;
 }

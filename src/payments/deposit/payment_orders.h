@@ -42,24 +42,37 @@ BOOST_DESCRIBE_STRUCT(PaymentOrdersSave, (), (open, granted))
 // Before the save is loaded, as in a test of the payment module alone, the orders are kept for the run.
 class PaymentOrders {
 public:
+    // What a checkout says when it can't start a payment because the order could not be kept.
+    static constexpr std::string_view kCannotRecordText =
+        "Your purchase can't be saved on this device right now, so no payment was started. Free some space, then "
+        "try again.";
+
     // After any order is opened, marked pending, granted or dropped: what is on sale may have changed.
     static inline engine::StaticEvent<> Changed;
 
-    // Written at once: the money may be taken in the next moment.
-    static void Open(const PaymentAttempt& attempt);
+    // Whether an order opened now would be kept: the save takes a write at this moment. A payment starts only then.
+    // A warning in the log says when it doesn't.
+    static bool CanRecord();
+    // Written at once, since the money may be taken in the next moment: whether it is on disk.
+    static bool Open(const PaymentAttempt& attempt);
     static bool IsOpen(const PaymentAttempt& attempt);
     static bool IsGranted(const PaymentAttempt& attempt);
+    // Whether the player has been told that this order is pending.
+    static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
-    // The server has said that it will never be paid.
-    static void Close(const PaymentAttempt& attempt);
-    // A server has said that it is being paid.
+    // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
+    // was open.
+    static bool Close(const PaymentAttempt& attempt);
+    // A server has said that it is being paid, and the player has been told so.
     static void MarkPending(const PaymentAttempt& attempt);
     // Whether an order for this commodity (a product's key) is pending.
     static bool IsPendingFor(int commodityId);
 
-    // Forgets the orders opened longer ago than `maxAgeHours`, and the granted ones that no reply can name any more.
+    // Forgets the granted orders that no reply can name any more: those granted longer ago than `maxAgeHours`.
     static void Expire(int maxAgeHours);
-    // Each open order as an attempt that may ask about it.
-    static std::vector<PaymentAttempt> OpenAttempts();
+    // Each open order as an attempt that may ask about it. One opened longer ago than `maxAgeHours` is marked as its
+    // last query: the clock may have been moved on, so it is asked about once more before it goes. One opened "later"
+    // than now, by a clock that has since been moved back, counts from now.
+    static std::vector<PaymentAttempt> OpenAttempts(int maxAgeHours);
 };

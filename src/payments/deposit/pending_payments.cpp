@@ -59,8 +59,9 @@ void PendingPayments::StartRound() {
         nextRoundAt = Time::UnscaledNow() + kCheckoutPause;
         return;
     }
-    PaymentOrders::Expire(FunctionDefine::Instance->pendingOrderHours);
-    const std::vector<PaymentAttempt> open = PaymentOrders::OpenAttempts();
+    const int hours = FunctionDefine::Instance->pendingOrderHours;
+    PaymentOrders::Expire(hours);
+    const std::vector<PaymentAttempt> open = PaymentOrders::OpenAttempts(hours);
     round.assign(open.begin(), open.end());
     hasAsked = false;
     AskNext();

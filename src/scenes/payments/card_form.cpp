@@ -23,7 +23,6 @@ constexpr float kBoxHeight = 120;
 constexpr float kTitleHeight = 56;
 constexpr float kRowHeight = 262;
 constexpr int kRows = 4;
-constexpr Color kWrong = Color::Hex(0xD9452F);  // the alert colour, dark enough for small text
 
 struct Field {
     const char* object;
@@ -120,6 +119,7 @@ void BuildCardForm(SceneObject& root) {
     BuildFields(card);
     const auto pay = TextButton(card, "OnConfirm", {}, Bottom({0, 260}, {kFullWidth, 170})).label;
     BuildPromise(card);
+    BuildCannotSaveNotice(card, Bottom({0, 88}, {kFullWidth, 156}));
 
     form->Refreshed.Add(form, [product, pay](const NetWork::Commodity& commodity) {
         product->SetText(LookOf(static_cast<ProductKeyType>(commodity.id)).title);

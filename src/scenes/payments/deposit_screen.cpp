@@ -1,6 +1,7 @@
 // The choice of how to pay, under what is being bought and its price.
 #include "engine/scene/template.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/popup_motion.h"
 #include "scenes/payments/deposit_screens.h"
@@ -65,6 +66,13 @@ void BuildFooter(SceneObject& card) {
 
 }  // namespace
 
+void BuildCannotSaveNotice(SceneObject& card, const Place& place) {
+    SceneObject& notice = Shape(card, "CannotSave", place, kCard, 28)->Object();
+    Shape(notice, "Outline", Fill(), kAlert, 28)->SetStroke(4);
+    Paragraph(notice, PaymentOrders::kCannotRecordText, Fill(28, 14, 28, 14), 34, kWrong);
+    notice.SetActive(false);
+}
+
 void BuildDepositScreen(SceneObject& root) {
     const BuildScope scope;
     SceneObject& canvas = RootCanvas("Deposit Screen", kDepositOrder, &root);
@@ -83,6 +91,7 @@ void BuildDepositScreen(SceneObject& root) {
     SceneObject& channels = Column(info, "Channels", Top({0, -895}, {kInnerWidth, 560}), 22);
     for (const Channel& channel : kChannels) BuildChannel(channels, channel);
     BuildFooter(card);
+    BuildCannotSaveNotice(card, Bottom({0, 175}, {kInnerWidth + 40, 170}));
 }
 
 }  // namespace Varnholt

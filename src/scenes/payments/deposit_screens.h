@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "scenes/kit/layout.h"
+#include "scenes/kit/palette.h"
 #include "varnholt.h"
 
 namespace Varnholt {
@@ -10,6 +12,11 @@ namespace Varnholt {
 inline constexpr int kDepositOrder = 700;
 inline constexpr int kCardFormOrder = 710;
 inline constexpr int kPaymentPageOrder = 720;
+
+inline constexpr Color kWrong = Color::Hex(0xD9452F);  // the alert colour, dark enough for small text
+
+// "CannotSave" on the card, hidden: why no payment was started. It covers what the place holds while it is shown.
+void BuildCannotSaveNotice(SceneObject& card, const kit::Place& place);
 
 // Its buttons are "paypal", "credit_card", "cash_app", "Contact" and "Close".
 void BuildDepositScreen(SceneObject& root);
