@@ -1,11 +1,14 @@
 // Buying with money: the playtest program against the sandbox server, over real HTTP.
 #include <gmock/gmock.h>
 
+#include <fmt/chrono.h>
+
 #include <csignal>
 
 #include "support/payment_sandbox.h"
 #include "support/puzzle.h"
 #include "support/shopping.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 
@@ -32,9 +35,13 @@ struct Shop {
 
     // Up to the first button that the player can tap.
     void Launch(std::string_view firstButton = "Play") {
-        game.emplace(data, std::vector<std::string>{"--config", scratch.PathOf("config.json")});
+        Start();
         game->WaitForButton(firstButton);
         game->Do("wait 2");
+    }
+    void Start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), {"--config", scratch.PathOf("config.json")});
+        game.emplace(data, std::move(arguments));
     }
     void Choose(std::string_view product) {
         game->TapButton("Store");
@@ -84,7 +91,7 @@ const std::vector<Payment> kEveryRoad = {
     {"paid on the page", Scenario::Page, "Pay", Granted},
     {"declined on the page", Scenario::Page, "Decline", Toast},
     {"cancelled on the page", Scenario::Page, "Cancel", Toast},
-    {"page closed", Scenario::Page, "Close", Pending},
+    {"page closed", Scenario::Page, "Close", Toast},
     {"page closed after paying", Scenario::Page, "paid, closed", Granted},
     {"paid at once", Scenario::Complete, "", Granted},
     {"declined at once", Scenario::Declined, "", Toast},
@@ -107,7 +114,7 @@ const std::vector<Payment> kWalletAtGameServer = {
 const std::vector<Payment> kCard = {
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
-    {"left in the browser", Scenario::Browser, "browser, unpaid", Pending},
+    {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
     {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
     {"refused but paid", Scenario::RefusedButPaid, "", Granted},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0},
@@ -240,6 +247,79 @@ TEST(Store, AnOrderPendingAtARestartIsSettledByTheNextLaunchOnce) {
             EXPECT_EQ(shop.server.Orders().back().timesAsked, 2);
         }
     }
+}
+
+// An order opened at one time and settled while the device clock was moved, either way, is still granted after one
+// more query.
+TEST(Store, NoMovedClockLosesAPaidOrder) {
+    constexpr std::int64_t kOpened = 1798545600;  // 2026-12-29T12:00:00Z
+    for (const int hours : {73, 71, -100}) {
+        SCOPED_TRACE(fmt::format("{} h", hours));
+        Shop shop;
+        ASSERT_EQ(shop.game->Finish(), 0);
+        shop.Start({"--now", "2026-12-29T12:00:00Z"});
+        shop.game->TapButton("DailyClaim");  // a launch on a new day offers the day's reward first
+        Claim(*shop.game);
+        shop.ReturnHome();
+        const int coins = shop.Coins();
+        shop.server.Expect(Scenario::Pending);
+        shop.Choose("GoldSmall");
+        shop.game->TapButton("cash_app");
+        EXPECT_TRUE(Watch(*shop.game).pending);
+        ASSERT_EQ(shop.game->Finish(), 0);
+
+        shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
+        const std::time_t later = kOpened + std::int64_t{hours} * 3600;
+        shop.Start({"--now", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(later))});
+        shop.game->Do("wait 5");
+        EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+        EXPECT_EQ(shop.server.Orders().back().timesAsked, 2);
+        ASSERT_EQ(shop.game->Finish(), 0);
+    }
+}
+
+// On a real full disk the checkout says that it can't keep the order, and nothing reaches the server; once there is
+// room, the same tap pays.
+TEST(Store, NoPaymentStartsOnAFullDisk) {
+    Shop shop;
+    PlaytestProcess& game = *shop.game;
+    const int coins = shop.Coins();
+    const std::string notice = "can't be saved on this device";
+    // The save fails meanwhile and logs it, as it should: the state is read as it is.
+    const auto shows = [&game](std::string_view text) {
+        return game.Send("state").ToString().find(text) != std::string::npos;
+    };
+    shop.Choose("GoldSmall");
+    for (const std::string_view size : {"540 960", "360 800"}) {
+        SCOPED_TRACE(size);
+        game.Do(fmt::format("resize {}", size));
+        FillInCard(game, "4242424242424242");
+        std::optional<UnwritableFolder> disk(std::in_place, shop.data.Path(), UnwritableFolder::Kind::Full);
+        game.Do("tap-button OnConfirm");
+        game.Do("wait 1");
+        EXPECT_TRUE(shows(notice));
+        game.Do("tap-button Close");
+        game.Do("wait 1");
+        for (const char* channel : {"paypal", "cash_app", "credit_card"}) {
+            game.Do(fmt::format("tap-button {}", channel));
+            game.Do("wait 1");
+            EXPECT_TRUE(shows(notice));
+            EXPECT_FALSE(shows("InputField_Number"));
+        }
+        disk.reset();
+        game.Do("wait 6");
+        game.Send("state");  // the failures of the full disk
+    }
+    EXPECT_THAT(shop.server.Orders(), testing::IsEmpty());
+
+    shop.server.Expect(Scenario::Complete);
+    FillInCard(game, "4242424242424242");
+    game.TapButton("OnConfirm");
+    Claim(game);
+    EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+    ASSERT_EQ(game.Finish(), 0);
+    shop.Launch();
+    EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
 }
 
 TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
