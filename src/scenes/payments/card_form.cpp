@@ -119,7 +119,7 @@ void BuildCardForm(SceneObject& root) {
     BuildFields(card);
     const auto pay = TextButton(card, "OnConfirm", {}, Bottom({0, 260}, {kFullWidth, 170})).label;
     BuildPromise(card);
-    BuildCannotSaveNotice(card, Bottom({0, 88}, {kFullWidth, 156}));
+    BuildCannotSaveNotice(card, Bottom({0, 82}, {kFullWidth, 144}));
 
     form->Refreshed.Add(form, [product, pay](const NetWork::Commodity& commodity) {
         product->SetText(LookOf(static_cast<ProductKeyType>(commodity.id)).title);
