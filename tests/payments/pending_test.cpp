@@ -64,7 +64,8 @@ TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter
         const char* step;  // "webview": the page, closed by the player
         int later;
     } cases[] = {{kPending, "complete", kPaid},  {kPending, "complete", kFailed}, {kUnpaid, "complete", kPaid},
-                 {kUnpaid, "complete", kFailed}, {kUnpaid, "webview", kPaid},     {kUnpaid, "webview", kFailed}};
+                 {kUnpaid, "complete", kFailed}, {kUnpaid, "webview", kPaid},     {kUnpaid, "webview", kFailed},
+                 {kUnpaid, "webview", kPending}};
     int order = 0;
     for (const auto& [state, step, later] : cases) {
         const std::string name = fmt::format("O{}", ++order);
@@ -92,7 +93,8 @@ TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter
         if (later == kPaid) Claim(app);
         EXPECT_EQ(Coins() - coins, later == kPaid ? 500 : 0);
         EXPECT_EQ(FailuresReported(), later == kFailed && isPending ? 1 : 0);
-        EXPECT_FALSE(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)));
+        // Found being paid in the background, it is not sold again meanwhile.
+        EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), later == kPending);
         app.Wait(5);  // until the toast has gone
     }
 }

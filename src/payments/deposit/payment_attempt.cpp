@@ -86,9 +86,9 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
     }
     if (Is(orderStatus, QueryOrderState::Paying)) {
         DebugLog::Log("The order is still pending, and will be asked about again");
-        if (isInBackground) return Settlement::Pending;
+        // Found in the background too, since the screens that sell its product then say that it is pending.
         PaymentOrders::MarkPending(*this);
-        FunctionDefine::Instance->OnChargePending(commodity);
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
         return Settlement::Pending;
     }
     if (Is(orderStatus, QueryOrderState::Creat)) {

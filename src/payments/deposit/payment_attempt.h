@@ -12,7 +12,7 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // What a reply has made of the order.
     enum class Settlement {
         Paid,        // and granted, now
-        Pending,     // being paid, the server says, and the player is told so; it stays open
+        Pending,     // being paid, the server says; it stays open, and its product is not sold meanwhile
         Unpaid,      // not paid yet, as when the page was closed first: reported as failed, but it stays open, since it
                      // may still be paid
         Failed,      // it will never be granted
@@ -36,10 +36,10 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     bool Opened(std::string orderNumber, bool isAtGameServer);
 
     // The one place where an order counts as paid: when the reply is about this one, says so, and the order was not
-    // granted before. Paid raises the success event. In a checkout, Pending raises the pending event (and marks the
-    // order so), and every other ending the failure event. In the background only an order that the player was told
-    // is pending raises the failure event when it fails; the rest is quiet. The last query of an order drops it
-    // unless it is paid or the server has not answered about it.
+    // granted before. Paid raises the success event. Pending marks the order so, which takes its product off sale,
+    // and in a checkout raises the pending event; every other ending there raises the failure event. In the background
+    // only an order marked pending raises the failure event when it fails; the rest is quiet. The last query of an
+    // order drops it unless it is paid or the server has not answered about it.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
