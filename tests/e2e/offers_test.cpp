@@ -11,6 +11,7 @@
 namespace {
 
 using namespace test;
+using testing::HasSubstr;
 
 constexpr int kDay = 24 * 3600;
 
@@ -74,6 +75,24 @@ TEST(DailyLadder, TakesItsOfferBackWhenTheClockIsTurnedBack) {
     game.Do("focus on");
     game.WaitForButton("Close");
     EXPECT_FALSE(game.HasButton("DailyClaim"));
+}
+
+// Found only at a claim, they would leave it half done; refused, they stop the game as its home screen loads.
+TEST(DailyLadder, SettingsThatWouldBreakAClaimAreRefusedByFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"rewards": []})", "config.json: dailyRewards.rewards: no day of rewards"},
+        {R"({"RewardSets": [{"steps": [{"items": []}]}]})", "config.json: dailyRewards.RewardSets[0].steps: 1 step"},
+    };
+    for (const auto& [ladder, message] : cases) {
+        SCOPED_TRACE(ladder);
+        const TempFolder data;
+        SaveAtLevel(data, 4);
+        PlaytestProcess game(data,
+                             {"--config", data.Write("config.json", fmt::format(R"({{"dailyRewards": {}}})", ladder))});
+        EXPECT_THAT(game.Send("wait 5").ToString(), HasSubstr(message));
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_THAT(game.StandardError(), HasSubstr(message));
+    }
 }
 
 // Each place the ladder can keep its record in, across three launches of the program.

@@ -62,4 +62,27 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
     EXPECT_EQ(WaitForHome(game)["powerUps"], stock);
 }
 
+// The video rewards' counts, spoiled between two launches: the next launch keeps the spoiled file and plays on.
+TEST(VideoCapFile, ThatIsDamagedIsKeptAsideAndTheGameStillStarts) {
+    const TempFolder data;
+    {
+        PlaytestProcess game(data);
+        game.WaitForScene("Game");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    const std::string sound = data.Read("powerup_data.json").value();
+    const std::string damaged = sound.substr(0, sound.size() / 2);
+    data.Write("powerup_data.json", damaged);
+
+    PlaytestProcess game(data);
+    game.Do("wait 3");
+    const Json state = game.Send("state");
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_THAT(state["errors"].ToString(), testing::HasSubstr("powerup_data.json is unreadable"));
+    EXPECT_EQ(data.Read("powerup_data.json.damaged"), damaged);
+    EXPECT_TRUE(Json::TryParse(data.Read("powerup_data.json").value_or("")));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 }  // namespace

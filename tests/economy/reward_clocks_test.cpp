@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/save/save_controller.h"
+#include "economy/daily/reward_integrations.h"
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
-#include "economy/daily/reward_integrations.h"
 #include "engine/scene/template.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
@@ -129,12 +129,13 @@ TEST_P(RewardStorage, ARecordWithABadDateIsSetAside) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardStorage, testing::Values("JsonBase", "PreferenceStore", "FrameworkSave"),
                          [](const auto& kind) { return kind.param; });
 
-// Found at the day-2 claim, a missing step would leave the claim half done.
-TEST(DailyRewards, SettingsWithoutAStepForEachDayAreRefusedByName) {
+// Found at a claim, a missing day or step would leave the claim half done.
+TEST(DailyRewards, SettingsWithoutDaysOrWithoutAStepForEachAreRefusedByName) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"rewards": [{}, {}, {}], "RewardSets": [{"steps": [{"items": []}]}]})",
          "dailyRewards.RewardSets[0].steps: "},
         {R"({"rewards": [{}], "RewardSets": []})", "dailyRewards.RewardSets: "},
+        {R"({"rewards": []})", "dailyRewards.rewards: "},
     };
     for (const auto& [ladder, field] : cases) {
         SCOPED_TRACE(ladder);

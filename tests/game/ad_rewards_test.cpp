@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/serial/json.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/ad_rewards/lucky_wheel_manager.h"
@@ -59,12 +60,18 @@ TEST(VideoCap, AStartOnALaterDayEndsTheCooldownEarly) {
     EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "2");
 }
 
-TEST(VideoCap, ADamagedFileIsSetAside) {
-    for (const char* text : {"", "{\"allPowerUps\": [", "[1]"}) {
+TEST(VideoCap, ADamagedFileIsLoggedAndSetAside) {
+    for (const char* text :
+         {"", "{\"allPowerUps\": [", "[1]", R"({"allPowerUps": [{"powerUpName": "Revive", "currentUses": -5}]})",
+          R"({"allPowerUps": [{"powerUpName": "Revive", "cooldownEndUtc": "soon"}]})"}) {
+        SCOPED_TRACE(text);
         test::TestApp app;
         app.data.Write("powerup_data.json", text);
         EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "2");
+        EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("/powerup_data.json is unreadable: ")));
         EXPECT_EQ(app.data.Read("powerup_data.json.damaged"), text);
+        EXPECT_EQ(engine::FromJson<PowerUpSaveModel>(*app.data.Read("powerup_data.json")).allPowerUps.at(0).currentUses,
+                  0);
     }
 }
 

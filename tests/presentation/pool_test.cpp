@@ -95,10 +95,15 @@ TEST_F(Pools, ATemplateThatIsNotThereIsLoggedAndGivesNothing) {
     for (const int index : {2, -2}) {
         EXPECT_FALSE(pool.GetPooledObject(index));
         EXPECT_FALSE(pool.AddObjectToPool(index, true));
+        EXPECT_EQ(pool.GetTemplateByIndex(index), nullptr);
+        EXPECT_THAT(
+            app.TakeErrors(),
+            testing::AllOf(testing::SizeIs(3),
+                           testing::Each(fmt::format("[Pool] The pool 'Pair' has no template {}: it has 2.", index))));
     }
-    EXPECT_THAT(app.TakeErrors(), testing::Each(HasSubstr("The pool 'Pair' has no template")));
     EXPECT_EQ(shelf.ChildCount(), 0);
     EXPECT_TRUE(pool.GetPooledObject(1)->GetComponent<CanvasGroup>());
+    EXPECT_EQ(pool.GetTemplateByIndex(1)->Weight, 1);
 }
 
 TEST_F(Pools, ASceneHolderRegistersItsPoolsForItsLifetime) {

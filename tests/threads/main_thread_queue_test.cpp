@@ -1,4 +1,5 @@
-// What an advertising network's threads touch. This folder's program is built with the thread sanitizer.
+// What other threads touch: an advertising network's reports, and the listeners of the analytics bus. This folder's
+// program is built with the thread sanitizer.
 #include "services/ads/main_thread_queue.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,8 @@
 #include <atomic>
 #include <thread>
 
-#include "services/ads/shared_event.h"
+#include "core/events/shared_event.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace Varnholt {
 namespace {
@@ -45,23 +47,34 @@ TEST(Threads, EveryPostedCallRunsOnceOnTheMainThreadInItsPostersOrder) {
     EXPECT_EQ(next, std::vector<int>(kThreads, kCallsEach));
 }
 
-TEST(Threads, ListenersComeAndGoWhileTheEventIsRaisedAndOwnersDie) {
-    static SharedEvent<> event;
+// Lasting listeners, and listeners that go at once, are added and removed on every thread while the main thread
+// raises the event and adds listeners whose owners die there.
+template <class SomeEvent>
+void ListenersComeAndGo(SomeEvent& event, const Action& raise) {
     int calls = 0;
     Race(
         [&](int) {
-            for (int number = 0; number < kCallsEach; ++number) event.Remove(event.Add([] {}));
-            event.Add([&] { ++calls; });
+            for (int number = 0; number < kCallsEach; ++number) event.Remove(event.Add([](auto&&...) {}));
+            event.Add([&](auto&&...) { ++calls; });
         },
         [&] {
             const Tracked owner;
-            event.Add(&owner, [&] { calls = -kCallsEach; });
-            event();
+            event.Add(&owner, [&](auto&&...) { calls = -kCallsEach; });
+            raise();
         });
     calls = 0;
-    event();
+    raise();
     EXPECT_EQ(calls, kThreads);
     event.Clear();
+}
+
+TEST(Threads, ListenersComeAndGoWhileTheEventIsRaisedAndOwnersDie) {
+    static SharedEvent<> event;
+    ListenersComeAndGo(event, [] { event(); });
+}
+
+TEST(Threads, AnalyticsListenersComeAndGoWhileEventsAreTracked) {
+    ListenersComeAndGo(AnalyticsController::EventFired, [] { AnalyticsController::OnRVShow("placement"); });
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void WriteSaveFile() {
 
 void ReadJson(const JsonReader& in, DailyRewards& ladder) {
     in.ReadFields(ladder);
-    if (ladder.rewards.empty()) return;
+    if (ladder.rewards.empty()) in.Member("rewards").Fail("no day of rewards: the ladder needs one at least");
     const JsonReader sets = in.Member("RewardSets");
     if (ladder.RewardSets.empty())
         sets.Fail(fmt::format("no reward set for the {} days of rewards", ladder.rewards.size()));

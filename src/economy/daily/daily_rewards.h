@@ -50,7 +50,8 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(DailyRewards, (RewardClock), (rewards, RewardSets, keepOpen, resetPrize))
 
-// Refuses a first reward set with fewer steps than `rewards` has days: the claim of such a day would fail halfway.
+// Refuses a ladder without days, and a first reward set with fewer steps than `rewards` has days: the claim of such
+// a day would fail halfway.
 void ReadJson(const JsonReader& in, DailyRewards& ladder);
 
 }  // namespace Varnholt::Framework

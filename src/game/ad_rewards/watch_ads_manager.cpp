@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/save/save_system.h"
-#include "engine/app/device.h"
+#include "core/save/storage/serializer.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
-#include "platform/files.h"
+#include "engine/serial/date_time.h"
 
 namespace Varnholt {
 namespace {
@@ -19,12 +19,30 @@ PowerUpData* Find(std::string_view name) {
     return found == model->allPowerUps.end() ? nullptr : &*found;
 }
 
+bool IsTimeOrEmpty(const std::string& text) {
+    return text.empty() || DateTime::Parse(text);
+}
+
+bool IsSound(const PowerUpData& record) {
+    return record.maxUses >= 0 && record.currentUses >= 0 && IsTimeOrEmpty(record.cooldownEndUtc) &&
+           IsTimeOrEmpty(record.lastResetUtc);
+}
+
+// Nothing, once it is set aside, for a file that can't be read or whose counts make no sense.
 std::optional<PowerUpSaveModel> ReadUnlessDamaged() {
+    std::string problem;
     try {
-        return SaveSystem::LoadOrCreate(WatchAdsManager::FILE_NAME, PowerUpSaveModel());
-    } catch (const JsonError&) {
-        return std::nullopt;
+        if (auto stored = SaveSystem::LoadOrCreate(WatchAdsManager::FILE_NAME, PowerUpSaveModel())) {
+            if (std::ranges::all_of(stored->allPowerUps, IsSound)) return stored;
+            problem = "A record holds an impossible value";
+        } else {
+            problem = "The file is empty";
+        }
+    } catch (const JsonError& error) {
+        problem = error.what();
     }
+    Serializer::SetAsideUnreadable(fmt::format("{}.json", WatchAdsManager::FILE_NAME), problem);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -36,10 +54,7 @@ const PowerUpSaveModel& WatchAdsManager::Data() {
 void WatchAdsManager::Load() {
     const std::optional<PowerUpSaveModel> stored = ReadUnlessDamaged();
     *model = stored.value_or(PowerUpSaveModel());
-    if (stored) return;
-    Log::Warning("[WatchAds]: The damaged file is kept as {}",
-                 Device().files->SetAside(fmt::format("{}.json", FILE_NAME)));
-    Save();
+    if (!stored) Save();
 }
 
 void WatchAdsManager::Save() {

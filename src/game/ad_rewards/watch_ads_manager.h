@@ -40,7 +40,8 @@ public:
 
     // Empty until it is loaded.
     static const PowerUpSaveModel& Data();
-    // A damaged or empty file is set aside, and the counts start afresh.
+    // A file that is damaged or empty, or holds a negative count or a time that is not one, is logged and set aside,
+    // and the counts start afresh.
     static void Load();
     static void Save();
 

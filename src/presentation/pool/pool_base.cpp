@@ -87,7 +87,10 @@ bool PoolBase::CheckTemplates() const {
 
 // The templates may have been changed since the lists were made.
 bool PoolBase::HasTemplate(int index) const {
-    const int count = std::min<int>(TemplateCount(), static_cast<int>(pooledObjects.size()));
+    return HasTemplate(index, std::min<int>(TemplateCount(), static_cast<int>(pooledObjects.size())));
+}
+
+bool PoolBase::HasTemplate(int index, int count) const {
     if (index >= 0 && index < count) return true;
     Log::Error("[Pool] The pool '{}' has no template {}: it has {}.", name, index, count);
     return false;

@@ -55,10 +55,12 @@ protected:
     virtual const PoolTemplate& TemplateAt(int index) const = 0;
     // Logs what is wrong with them.
     virtual bool CheckTemplates() const;
+    // Logs an index that is not below `count`, or negative.
+    bool HasTemplate(int index, int count) const;
 
 private:
     bool EnsureInited();
-    // Logs an index out of range.
+    // Of those that have a list of objects.
     bool HasTemplate(int index) const;
     bool CheckName() const;
 

@@ -15,6 +15,10 @@ Ref<SceneObject> PoolMultiple::GetPooledObject(int poolIndex) {
     return TakeObject(poolIndex == BY_WEIGHT ? PickByWeight() : poolIndex);
 }
 
+const PoolMultiple::MultiPoolTemplate* PoolMultiple::GetTemplateByIndex(int index) const {
+    return HasTemplate(index, TemplateCount()) ? &multiPoolTemplatesList[index] : nullptr;
+}
+
 int PoolMultiple::PickByWeight() const {
     int total = 0;
     for (const MultiPoolTemplate& entry : multiPoolTemplatesList) total += entry.Weight;

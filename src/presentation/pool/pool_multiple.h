@@ -24,13 +24,14 @@ public:
     // An index that names no template is logged, and gives nothing.
     Ref<SceneObject> GetPooledObject(int poolIndex);
     Ref<SceneObject> AddObjectToPool(int poolIndex, bool state) { return AddObject(poolIndex, state); }
-    const MultiPoolTemplate& GetTemplateByIndex(int index) const { return multiPoolTemplatesList.at(index); }
+    // Null, and logged, for an index that names no template.
+    const MultiPoolTemplate* GetTemplateByIndex(int index) const;
 
     std::vector<MultiPoolTemplate> multiPoolTemplatesList;
 
 private:
     int TemplateCount() const override { return static_cast<int>(multiPoolTemplatesList.size()); }
-    const PoolTemplate& TemplateAt(int index) const override { return GetTemplateByIndex(index).Template; }
+    const PoolTemplate& TemplateAt(int index) const override { return multiPoolTemplatesList.at(index).Template; }
     int PickByWeight() const;
 };
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "core/events/shared_event.h"
 #include "services/ads/ad_provider_handler.h"
-#include "services/ads/shared_event.h"
 
 namespace Varnholt::Framework::Core {
 

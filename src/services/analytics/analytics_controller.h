@@ -2,7 +2,7 @@
 // every back end listens to EventFired. An event that nobody listens to is lost.
 #pragma once
 
-#include "engine/base/event.h"
+#include "core/events/shared_event.h"
 #include "services/analytics/analytics_events.h"
 
 namespace Varnholt::Framework::Core {
@@ -12,8 +12,9 @@ using AnalyticsRecord = std::shared_ptr<const IAnalyticsEventData>;
 
 class AnalyticsController {
 public:
-    using AnalyticsEventCallback = StaticEvent<AnalyticsEventType, const AnalyticsRecord&>;
+    using AnalyticsEventCallback = SharedEvent<AnalyticsEventType, const AnalyticsRecord&>;
 
+    // Raised on the main thread; a back end may start or stop listening on any.
     static inline AnalyticsEventCallback EventFired;
 
     static void TrackEvent(AnalyticsEventType analyticsEventType, const AnalyticsRecord& eventData = nullptr);

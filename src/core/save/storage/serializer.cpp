@@ -52,9 +52,13 @@ void Serializer::Read(std::string_view fileName, bool logIfFileNotExists,
             Log::Warning("File at path : \"{}\" does not exist.", path);
         }
     } catch (const std::runtime_error& error) {
-        Log::Error("[Serializer]: {} is unreadable: {}", path, error.what());
-        Preserve(fileName, &platform::Files::SetAside);
+        SetAsideUnreadable(fileName, error.what());
     }
+}
+
+void Serializer::SetAsideUnreadable(std::string_view fileName, std::string_view problem) {
+    Log::Error("[Serializer]: {} is unreadable: {}", Device().files->PathOf(fileName), problem);
+    Preserve(fileName, &platform::Files::SetAside);
 }
 
 void Serializer::KeepDamagedCopy(std::string_view fileName) {

@@ -29,6 +29,8 @@ public:
         return record;
     }
 
+    // Logs why a file can't be read, and moves it to NAME.damaged, where the next write leaves it whole.
+    static void SetAsideUnreadable(std::string_view fileName, std::string_view problem);
     // Keeps a copy of a file that is partly unreadable but stays in use.
     static void KeepDamagedCopy(std::string_view fileName);
 
