@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "engine/app/device.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "payments/buttons/iap_button.h"
 #include "platform/desktop/gles_gpu.h"
+#include "presentation/ui/ui_controller.h"
+#include "shell/store/ui_store.h"
 #include "support/puzzle.h"
 
 namespace test {
@@ -17,7 +18,9 @@ namespace {
 
 using platform::DrawList;
 using platform::Picture;
+using Varnholt::Framework::UIStore;
 using Varnholt::Framework::Core::IAPButton;
+using Varnholt::Framework::Core::UIController;
 
 // Two GPUs with a buffer each: one is given the frames as the game sends them, the other is made to paint every
 // frame whole.
@@ -93,21 +96,16 @@ private:
     Tally tally;
 };
 
-// Of the products' buttons in reach, the one lowest on the screen.
-engine::SceneObject& LowestPriceButton(GameApp& app) {
-    const engine::Json state = app.State();
-    std::string lowest;
-    int lowestY = 0;
-    for (const engine::Json& button : state["buttons"].Items()) {
-        const std::string& name = button["name"].AsText();
-        if (name.starts_with("Buy:") && button["y"].AsInt() >= lowestY) {
-            lowest = name;
-            lowestY = button["y"].AsInt();
-        }
+// Of the store's price buttons that reach onto the screen, the lowest.
+IAPButton& LowestPriceButton() {
+    IAPButton* lowest = nullptr;
+    const auto top = [](const IAPButton& button) { return button.Object().WorldRect().Max().y; };
+    for (const engine::Ref<IAPButton>& button :
+         UIController::GetPage<UIStore>()->content->GetComponentsInChildren<IAPButton>()) {
+        if (top(*button) > 0 && (lowest == nullptr || top(*button) < top(*lowest))) lowest = &*button;
     }
-    engine::SceneObject* found = engine::Scenes::FindObject(lowest);
-    if (found == nullptr) throw std::runtime_error("No product's button is in reach");
-    return *found;
+    if (lowest == nullptr) throw std::runtime_error("The store shows no price");
+    return *lowest;
 }
 
 class PartialRepaint : public testing::Test {
@@ -164,10 +162,10 @@ TEST_F(PartialRepaint, EveryFrameOfTheAnimatedScenesLooksAsIfPaintedWhole) {
     Check("the store opening, and its list scrolled");
     // What the store does when a price arrives or an order turns pending, and when a pack is owned, to the card
     // that the list's clip cuts at the foot of the screen.
-    engine::SceneObject& button = LowestPriceButton(app);
-    engine::SceneObject& card = *button.Parent();
+    IAPButton& button = LowestPriceButton();
+    engine::SceneObject& card = *button.Object().Parent();
     ASSERT_LT(card.WorldRect().Min().y, 0) << card.Name() << " is whole on the screen";
-    button.GetComponent<IAPButton>()->priceText->SetText("USD 0.98");
+    button.priceText->SetText("USD 0.98");
     app.Wait(0.5);
     card.SetActive(false);
     app.Wait(1);
