@@ -160,8 +160,8 @@ TEST_F(PartialRepaint, EveryFrameOfTheAnimatedScenesLooksAsIfPaintedWhole) {
     app.Do("drag 12 700 12 600");
     app.Wait(4);  // till the list is at rest, and no longer moves everything under its clip
     Check("the store opening, and its list scrolled");
-    // What the store does when a price arrives or an order turns pending, and when a pack is owned, to the card
-    // that the list's clip cuts at the foot of the screen.
+    // What the store does to a card when its price arrives and when its pack is owned, here to the one that the
+    // list's clip cuts at the foot of the screen.
     IAPButton& button = LowestPriceButton();
     engine::SceneObject& card = *button.Object().Parent();
     ASSERT_LT(card.WorldRect().Min().y, 0) << card.Name() << " is whole on the screen";
