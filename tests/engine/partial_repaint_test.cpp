@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "engine/app/device.h"
+#include "engine/ui/label.h"
+#include "payments/buttons/iap_button.h"
 #include "platform/desktop/gles_gpu.h"
+#include "presentation/ui/ui_controller.h"
+#include "shell/store/ui_store.h"
 #include "support/puzzle.h"
 
 namespace test {
@@ -14,6 +18,9 @@ namespace {
 
 using platform::DrawList;
 using platform::Picture;
+using Varnholt::Framework::UIStore;
+using Varnholt::Framework::Core::IAPButton;
+using Varnholt::Framework::Core::UIController;
 
 // Two GPUs with a buffer each: one is given the frames as the game sends them, the other is made to paint every
 // frame whole.
@@ -21,11 +28,10 @@ class ComparingGpu : public platform::Gpu {
 public:
     struct Tally {
         int frames = 0;
-        int partial = 0;      // frames that painted only part of the screen
-        double painted = 0;   // share of the screen that those painted, summed
-        int differing = 0;    // frames that differ at all, by no more than one step
-        int wrong = 0;        // frames that differ by more
-        std::string firstWrong;  // where the first of those is wrong
+        int partial = 0;         // frames that painted only part of the screen
+        double painted = 0;      // share of the screen that those painted, summed
+        int wrong = 0;           // frames that differ at all
+        std::string firstWrong;  // where the first of those differs most
     };
 
     void Draw(const DrawList& list) override {
@@ -54,13 +60,18 @@ public:
     Tally Take() { return std::exchange(tally, {}); }
 
 private:
+    // Both are drawn by the same rasteriser from the same triangles, so a pixel that comes out even one step apart
+    // was left from an older frame or painted by other triangles.
     void Compare(const Picture& a, const Picture& b) {
         if (a.pixels.size() == b.pixels.size() &&
             std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(platform::Pixel)) == 0) {
             return;
         }
+        ++tally.wrong;
+        if (!tally.firstWrong.empty()) return;
         if (a.width != b.width || a.height != b.height) {
-            ++tally.wrong;
+            tally.firstWrong =
+                fmt::format("frame {}: {}x{} against {}x{}", tally.frames, a.width, a.height, b.width, b.height);
             return;
         }
         int worst = 0;
@@ -75,11 +86,8 @@ private:
                 }
             }
         }
-        ++(worst > 1 ? tally.wrong : tally.differing);
-        if (worst > 1 && tally.firstWrong.empty()) {
-            tally.firstWrong = fmt::format("frame {}: {} steps apart at ({}, {}) from the top left", tally.frames, worst,
-                                     where % a.width, where / a.width);
-        }
+        tally.firstWrong = fmt::format("frame {}: {} steps apart at ({}, {}) from the top left", tally.frames, worst,
+                                       where % a.width, where / a.width);
     }
 
     std::unique_ptr<platform::Gpu> partial = platform::MakeOffscreenGpu();
@@ -87,6 +95,18 @@ private:
     DrawList whole;
     Tally tally;
 };
+
+// Of the store's price buttons that reach onto the screen, the lowest.
+IAPButton& LowestPriceButton() {
+    IAPButton* lowest = nullptr;
+    const auto top = [](const IAPButton& button) { return button.Object().WorldRect().Max().y; };
+    for (const engine::Ref<IAPButton>& button :
+         UIController::GetPage<UIStore>()->content->GetComponentsInChildren<IAPButton>()) {
+        if (top(*button) > 0 && (lowest == nullptr || top(*button) < top(*lowest))) lowest = &*button;
+    }
+    if (lowest == nullptr) throw std::runtime_error("The store shows no price");
+    return *lowest;
+}
 
 class PartialRepaint : public testing::Test {
 protected:
@@ -101,8 +121,8 @@ protected:
     void Check(std::string_view scene, bool paintsInPart = true) {
         const ComparingGpu::Tally tally = gpu->Take();
         const double painted = tally.partial > 0 ? tally.painted / tally.partial : 0;
-        fmt::print(stderr, "{}: {} frames compared, {} painted in part (on average {:.0f}% of the screen), {} a step off\n",
-                   scene, tally.frames, tally.partial, 100 * painted, tally.differing);
+        fmt::print(stderr, "{}: {} frames compared, {} painted in part (on average {:.0f}% of the screen)\n", scene,
+                   tally.frames, tally.partial, 100 * painted);
         EXPECT_EQ(tally.wrong, 0) << scene << ", " << tally.firstWrong;
         EXPECT_GT(tally.frames, 0) << scene;
         if (paintsInPart) {
@@ -134,6 +154,25 @@ TEST_F(PartialRepaint, EveryFrameOfTheAnimatedScenesLooksAsIfPaintedWhole) {
     app.TapButton("Close");
     app.Wait(1);
     Check("the daily panel opening and closing");
+
+    app.TapButton("Store");
+    app.Wait(2);
+    app.Do("drag 12 700 12 600");
+    app.Wait(4);  // till the list is at rest, and no longer moves everything under its clip
+    Check("the store opening, and its list scrolled");
+    // What the store does to a card when its price arrives and when its pack is owned, here to the one that the
+    // list's clip cuts at the foot of the screen.
+    IAPButton& button = LowestPriceButton();
+    engine::SceneObject& card = *button.Object().Parent();
+    ASSERT_LT(card.WorldRect().Min().y, 0) << card.Name() << " is whole on the screen";
+    button.priceText->SetText("USD 0.98");
+    app.Wait(0.5);
+    card.SetActive(false);
+    app.Wait(1);
+    Check("a card under the store's clip taking another price, then hiding");
+    app.TapButton("Close");
+    app.Wait(1);
+    Check("the store closing");
 
     TapIntoLevel(app, "Play");
     Check("into the level");
