@@ -242,6 +242,41 @@ TEST(Store, AnOrderPendingAtARestartIsSettledByTheNextLaunchOnce) {
     }
 }
 
+// Scrolls the open store to its end, and tells whether the button was ever in reach on the way.
+bool StoreOffers(Player& game, std::string_view button) {
+    bool isSeen = false;
+    for (int drag = 0; drag < 12; ++drag) {
+        isSeen |= game.HasButton(button);
+        game.Do("drag 12 700 12 560");
+        game.Do("wait 1");
+    }
+    return isSeen;
+}
+
+// The starter pack is owned once: not sold while its order is pending, nor after a later launch has granted it.
+TEST(Store, AOnceOnlyPackIsNotSoldWhilePendingNorOnceALaunchHasGrantedIt) {
+    Shop shop;
+    const int coins = shop.Coins();
+    shop.server.Expect(Scenario::PendingThenPaid, 1);
+    shop.Choose("StarterPack");
+    shop.game->TapButton("paypal");
+    EXPECT_TRUE(Watch(*shop.game).pending);
+    shop.game->Do("wait 1");
+    // Quit before the next round would settle it: the store is still at the top, where the pack is.
+    EXPECT_TRUE(shop.game->HasText("Pending"));
+    EXPECT_FALSE(shop.game->HasButton("Buy:StarterPack"));
+    ASSERT_EQ(shop.game->Finish(), 0);
+
+    shop.Launch("Claim");
+    Claim(*shop.game);
+    EXPECT_EQ(shop.Coins(), coins + 1500);
+    shop.game->TapButton("Store");
+    EXPECT_FALSE(StoreOffers(*shop.game, "Buy:StarterPack"));
+    EXPECT_FALSE(shop.game->HasText("Once only"));
+    ASSERT_EQ(shop.game->Finish(), 0);
+    EXPECT_EQ(shop.server.Orders().size(), 1U);
+}
+
 TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {
     const struct {
         const char* key;
