@@ -11,6 +11,7 @@ using enum ProductKeyType;
 
 constexpr int kPending = 1;
 constexpr int kFailed = 2;
+constexpr int kPaid = 3;
 constexpr double kHour = 3600;
 constexpr auto npos = std::string::npos;
 
@@ -36,6 +37,38 @@ TEST_F(PendingOrder, IsShownAsPendingAndClosesTheCheckout) {
     EXPECT_FALSE(app.HasText("charge failed!"));
     EXPECT_FALSE(app.HasButton("paypal"));
     EXPECT_EQ(Gained(), 0);
+}
+
+// Until its order is settled either way, the product is not sold again: paying twice for one order grants once.
+TEST_F(PendingOrder, HoldsItsProductBackUntilItIsSettled) {
+    for (const int settled : {kPaid, kFailed}) {
+        SCOPED_TRACE(settled);
+        const std::string order = settled == kPaid ? "A" : "B";
+        const auto holder = BuildHolder(GoldSmall);
+        const std::string price = holder->priceText->Text();
+        PayAndLeavePending(order);
+
+        EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
+        EXPECT_EQ(holder->priceText->Text(), "Pending");
+        EXPECT_FALSE(holder->purchaseButton->Interactable());
+        IAPManager::BuyProduct(GoldSmall);
+        EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+
+        AnswerQuery(order, settled);
+        app.Do("focus off");
+        app.Do("focus on");
+        app.Wait(0.5);
+        if (settled == kPaid) Claim(app);
+        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_EQ(holder->priceText->Text(), price);
+        EXPECT_TRUE(holder->purchaseButton->Interactable());
+        IAPManager::BuyProduct(GoldSmall);
+        EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
+        DepositInfoUI::Instance->CloseUI();
+        holder->Object().DestroyNow();
+    }
+    EXPECT_EQ(Gained(), 500);
 }
 
 TEST_F(PendingOrder, IsAskedAgainOnABackOffOfAtMostThreeMinutes) {
