@@ -142,6 +142,21 @@ Seen Act(Shop& shop, const std::string& action) {
     return {first.toast || second.toast, first.pending || second.pending, first.error || second.error};
 }
 
+// A pending order holds its product back, in the store too, until it ends: here it fails, and the product is sold
+// again.
+void EndPending(Shop& shop) {
+    Player& game = *shop.game;
+    game.TapButton("Store");
+    game.Do("wait 1");
+    EXPECT_TRUE(game.HasText("Pending"));
+    EXPECT_FALSE(game.HasButton("Buy:GoldSmall"));
+    shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
+    for (const char* command : {"focus off", "focus on"}) game.Do(command);
+    game.WaitForButton("Buy:GoldSmall");
+    game.Do("wait 3");  // past the failure's toast
+    shop.ReturnHome();
+}
+
 void Check(Shop& shop, const Road& road, const Payment& payment) {
     SCOPED_TRACE(payment.name);
     Player& game = *shop.game;
@@ -176,6 +191,7 @@ void Check(Shop& shop, const Road& road, const Payment& payment) {
     } else {
         EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
     }
+    if (payment.outcome == Pending) EndPending(shop);
 }
 
 class PaymentRoad : public testing::TestWithParam<Road> {};

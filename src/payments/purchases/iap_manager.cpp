@@ -107,6 +107,7 @@ void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     state->connection->Init(state->settings);
     // Orders left open by an earlier run can be granted from now on.
     if (PendingPayments::Instance) PendingPayments::Instance->Resume();
+    Guarded([] { SaleChanged(); });  // a button made before the list was loaded sold nothing
 }
 
 bool IAPManager::IsInitialized() {
