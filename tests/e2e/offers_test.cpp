@@ -208,6 +208,42 @@ TEST(PiggyBank, OnceBoughtAtTheGameServerItCannotBeBoughtAgainEmpty) {
     EXPECT_FALSE(game.HasButton("paypal"));
 }
 
+// Paid for by PayPal while the server answers pending twice: the panel holds its button back, and the late grant pays
+// what the bank held when the order was opened, once.
+TEST(PiggyBank, APendingPaymentHoldsTheBankBackAndPaysItOnceWhenItIsPaid) {
+    PaymentSandbox server;
+    const TempFolder data;
+    const std::string config = data.Write("config.json", server.Settings());
+    SaveAtLevel(data, 20);
+    data.Write("piggybank.json", R"({"coinsStored": 3000})");
+    PlaytestProcess game(data, {"--config", config});
+    const std::int64_t coins = WaitForHome(game)["coins"].AsInt();
+    server.Expect(sandbox::Scenario::PendingThenPaid, 2);
+    for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal"}) game.TapButton(button);
+    game.WaitFor([](const engine::Json& state) {
+        return state["texts"].ToString().find("payment pending") != std::string::npos;
+    });
+    game.Do("wait 1");
+
+    EXPECT_TRUE(game.HasText("Pending")) << game.State()["texts"].ToString();
+    EXPECT_FALSE(game.HasButton("Buy:PiggyBank"));
+    game.Do("wait 20");  // the first round asks again, and the order is still pending
+    EXPECT_EQ(server.Orders().back().timesAsked, 2);
+    EXPECT_FALSE(game.HasButton("Buy:PiggyBank"));
+
+    game.Do("wait 30");
+    const engine::Json granted = game.WaitForButton("Claim");
+    EXPECT_THAT(granted["texts"].ToString(), HasSubstr(R"("Your reward","3000")"));
+    Claim(game);
+    EXPECT_EQ(Coins(game), coins + 3000);
+    EXPECT_EQ(engine::Json::Parse(*data.Read("piggybank.json"))["purchasesCount"], 1);
+    EXPECT_EQ(server.Orders().size(), 1U);
+    game.Do("wait 60");
+    EXPECT_FALSE(game.HasButton("Claim"));
+    EXPECT_EQ(Coins(game), coins + 3000);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(CoinBundles, SellInTheStore) {
     const TempFolder data;
     SaveAtLevel(data, 11);

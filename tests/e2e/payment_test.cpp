@@ -149,6 +149,21 @@ Seen Act(Shop& shop, const std::string& action) {
     return {first.toast || second.toast, first.pending || second.pending, first.error || second.error};
 }
 
+// A pending order holds its product back, in the store too, until it ends: here it fails, and the product is sold
+// again.
+void EndPending(Shop& shop) {
+    Player& game = *shop.game;
+    game.TapButton("Store");
+    game.Do("wait 1");
+    EXPECT_TRUE(game.HasText("Pending"));
+    EXPECT_FALSE(game.HasButton("Buy:GoldSmall"));
+    shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
+    for (const char* command : {"focus off", "focus on"}) game.Do(command);
+    game.WaitForButton("Buy:GoldSmall");
+    game.Do("wait 3");  // past the failure's toast
+    shop.ReturnHome();
+}
+
 void Check(Shop& shop, const Road& road, const Payment& payment) {
     SCOPED_TRACE(payment.name);
     Player& game = *shop.game;
@@ -183,6 +198,7 @@ void Check(Shop& shop, const Road& road, const Payment& payment) {
     } else {
         EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
     }
+    if (payment.outcome == Pending) EndPending(shop);
 }
 
 class PaymentRoad : public testing::TestWithParam<Road> {};
@@ -320,6 +336,41 @@ TEST(Store, NoPaymentStartsOnAFullDisk) {
     ASSERT_EQ(game.Finish(), 0);
     shop.Launch();
     EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+}
+
+// Scrolls the open store to its end, and tells whether the button was ever in reach on the way.
+bool StoreOffers(Player& game, std::string_view button) {
+    bool isSeen = false;
+    for (int drag = 0; drag < 12; ++drag) {
+        isSeen |= game.HasButton(button);
+        game.Do("drag 12 700 12 560");
+        game.Do("wait 1");
+    }
+    return isSeen;
+}
+
+// The starter pack is owned once: not sold while its order is pending, nor after a later launch has granted it.
+TEST(Store, AOnceOnlyPackIsNotSoldWhilePendingNorOnceALaunchHasGrantedIt) {
+    Shop shop;
+    const int coins = shop.Coins();
+    shop.server.Expect(Scenario::PendingThenPaid, 1);
+    shop.Choose("StarterPack");
+    shop.game->TapButton("paypal");
+    EXPECT_TRUE(Watch(*shop.game).pending);
+    shop.game->Do("wait 1");
+    // Quit before the next round would settle it: the store is still at the top, where the pack is.
+    EXPECT_TRUE(shop.game->HasText("Pending"));
+    EXPECT_FALSE(shop.game->HasButton("Buy:StarterPack"));
+    ASSERT_EQ(shop.game->Finish(), 0);
+
+    shop.Launch("Claim");
+    Claim(*shop.game);
+    EXPECT_EQ(shop.Coins(), coins + 1500);
+    shop.game->TapButton("Store");
+    EXPECT_FALSE(StoreOffers(*shop.game, "Buy:StarterPack"));
+    EXPECT_FALSE(shop.game->HasText("Once only"));
+    ASSERT_EQ(shop.game->Finish(), 0);
+    EXPECT_EQ(shop.server.Orders().size(), 1U);
 }
 
 TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {

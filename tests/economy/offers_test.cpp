@@ -15,6 +15,8 @@
 #include "engine/ui/screen_query.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_payout.h"
+#include "payments/deposit/deposit_info_ui.h"
+#include "payments/module/function_define.h"
 #include "payments/purchases/iap_manager.h"
 #include "support/puzzle.h"
 
@@ -131,6 +133,32 @@ TEST(PiggyBank, APaymentThatIsConfirmedDuringALevelStillPaysOut) {
     BuyBank();
     EXPECT_EQ(Coins(), coins + 3000);
     EXPECT_EQ(Stored(), 0);
+}
+
+// A payment confirmed later pays what the bank held when its order was opened, and leaves the coins won since.
+TEST(PiggyBank, ALateOrderPaysWhatTheBankHeldWhenItWasOpened) {
+    const struct {
+        const char* order;
+        bool carriesCoins;
+        int paid;
+        int left;
+    } orders[] = {{"opened now", true, 3000, 150}, {"opened before orders carried coins", false, 3150, 0}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.order);
+        Menu app(12, R"({"coinsStored": 3000})");
+        IAPManager::BuyProduct(ProductKeyType::PiggyBank);
+        NetWork::Commodity commodity = DepositInfoUI::Instance->commodity;
+        DepositInfoUI::Instance->CloseUI();
+        if (!order.carriesCoins) commodity.extra_items = {{"2", 0}};
+        LeaveWinScreen();
+        ASSERT_EQ(Stored(), 3150);
+
+        const int coins = Coins();
+        FunctionDefine::Instance->OnChargeSucc(commodity);
+        EXPECT_EQ(Coins(), coins + order.paid);
+        EXPECT_EQ(Stored(), order.left);
+        EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);
+    }
 }
 
 TEST(PiggyBank, StaysEmptyBelowItsLevelOrWithItsFlagOff) {

@@ -99,6 +99,38 @@ TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter
     }
 }
 
+// Until its order is settled either way, the product is not sold again: paying twice for one order grants once.
+TEST_F(PendingOrder, HoldsItsProductBackUntilItIsSettled) {
+    for (const int settled : {kPaid, kFailed}) {
+        SCOPED_TRACE(settled);
+        const std::string order = settled == kPaid ? "A" : "B";
+        const auto holder = BuildHolder(GoldSmall);
+        const std::string price = holder->priceText->Text();
+        PayAndLeavePending(order);
+
+        EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
+        EXPECT_EQ(holder->priceText->Text(), "Pending");
+        EXPECT_FALSE(holder->purchaseButton->Interactable());
+        IAPManager::BuyProduct(GoldSmall);
+        EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+
+        AnswerQuery(order, settled);
+        app.Do("focus off");
+        app.Do("focus on");
+        app.Wait(0.5);
+        if (settled == kPaid) Claim(app);
+        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_EQ(holder->priceText->Text(), price);
+        EXPECT_TRUE(holder->purchaseButton->Interactable());
+        IAPManager::BuyProduct(GoldSmall);
+        EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
+        DepositInfoUI::Instance->CloseUI();
+        holder->Object().DestroyNow();
+    }
+    EXPECT_EQ(Gained(), 500);
+}
+
 TEST_F(PendingOrder, IsAskedAgainOnABackOffOfAtMostThreeMinutes) {
     PayAndLeavePending();
     // Rounds 15, 45, 105, 225, 405 and 585 s after the first query, then every 180 s.
@@ -194,6 +226,11 @@ TEST_F(PendingOrder, PastTheLimitIsAskedOnceMoreSoThatNoMovedClockLosesAPaidOrde
         Relaunch(60);
         EXPECT_EQ(AskedAbout(name), isKept ? 1 : 0);
         EXPECT_EQ(FailuresReported(), 0);
+        if (isKept) {
+            // A pending order holds its product back: this one fails, so that the next case may buy it.
+            AnswerQuery(name, kFailed);
+            Relaunch(60);
+        }
         TakeWhatIsOffered();
     }
 }

@@ -1,10 +1,8 @@
 // The purchase facade, its store connection and the buttons that stand on it.
-#include "payments/buttons/iap_custom_holder.h"
 #include "payments/deposit/deposit_info_ui.h"
 #include "payments/module/function_define.h"
 #include "payments/purchases/iap_item.h"
 #include "scenes/build_list.h"
-#include "scenes/kit/controls.h"
 #include "scenes/store/iap_example_screen.h"
 #include "services/monetization/monetization.h"
 #include "shop_app.h"
@@ -34,16 +32,6 @@ struct SlowStore final : platform::Billing {
     static SlowStore& Installed() { return dynamic_cast<SlowStore&>(*Device().billing); }
 };
 
-Ref<IAPCustomHolder> BuildHolder(ProductKeyType key) {
-    const BuildScope scope;
-    const auto parts = kit::TextButton(kit::RootCanvas("Offer", 650), "Offer", "?", kit::Sized(kit::kButtonSize));
-    const auto holder = parts.Object().AddComponent<IAPCustomHolder>();
-    holder->ProductKeyType = key;
-    holder->priceText = parts.label;
-    holder->purchaseButton = parts;
-    return holder;
-}
-
 TEST(Purchases, ACommodityCarriesTheRemotePriceInWholeCentsAndTheFirstCoins) {
     ShopApp shop(
         R"({"startup": {"remoteConfig": {"iaps": {"price": [{"mirefell.starter_pack": 4.99}, {"other": 1}]}}}})");
@@ -55,8 +43,11 @@ TEST(Purchases, ACommodityCarriesTheRemotePriceInWholeCentsAndTheFirstCoins) {
     EXPECT_EQ(commodity.posision, 1500);
     EXPECT_EQ(IAPManager::GetProductLocalPriceString(GoldSmall), "USD 0.99");
 
-    IAPManager::BuyProduct(PiggyBank);  // it has no rewards of its own
-    EXPECT_EQ(commodity.posision, 0);
+    // The piggy bank's order carries what the bank holds as it is opened.
+    shop.app.data.Write("piggybank.json", R"({"coinsStored": 3150})");
+    IAPManager::BuyProduct(PiggyBank);
+    EXPECT_EQ(commodity.RewardDiamond(), 3150);
+    EXPECT_EQ(commodity.posision, 3150);
 }
 
 TEST(Purchases, APaidDepositIsGrantedAnnouncedAndSavedOnce) {
@@ -132,6 +123,45 @@ TEST(Purchases, RestoringGrantsWhatTheStoreHasOnRecordOnce) {
     EXPECT_EQ(shop.Coins(), coins + 1000);
     EXPECT_TRUE(IAPManager::IsPurchased(Privilege));
     EXPECT_TRUE(IAPManager::IsPayableUser());
+}
+
+// However a once-only product was granted, it is owned: no button sells it, and the facade refuses it.
+TEST(Purchases, AOnceOnlyProductIsNotSoldOnceOwned) {
+    const struct {
+        const char* road;
+        ProductKeyType key;
+        std::function<void(ShopApp&)> grant;
+    } roads[] = {
+        {"a deposit", StarterPack,
+         [](ShopApp&) {
+             IAPManager::BuyProduct(StarterPack);
+             FunctionDefine::Instance->OnChargeSucc(DepositInfoUI::Instance->commodity);
+             DepositInfoUI::Instance->CloseUI();
+         }},
+        {"the store", Privilege,
+         [](ShopApp&) {
+             SlowStore& store = SlowStore::Installed();
+             IAPManager::RestorePurchases();
+             store.Record(Privilege).isOwned = true;
+             store.reply(store.products);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ShopApp shop("{}", SlowStore::Install);
+        SlowStore::Installed().reply(SlowStore::Installed().products);
+        const auto holder = BuildHolder(road.key);
+        EXPECT_TRUE(holder->purchaseButton->Interactable());
+        EXPECT_TRUE(IAPManager::IsOnSale(road.key));
+
+        road.grant(shop);
+        EXPECT_TRUE(IAPManager::IsOwned(road.key));
+        EXPECT_FALSE(IAPManager::IsOnSale(road.key));
+        EXPECT_FALSE(holder->purchaseButton->Interactable());
+        IAPManager::BuyProduct(road.key);
+        EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+        EXPECT_TRUE(IAPManager::IsOnSale(GoldSmall)) << "a consumable is sold again";
+    }
 }
 
 TEST(PurchasesExample, ListsTheKnownProductsAndMarksWhatIsBought) {

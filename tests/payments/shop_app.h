@@ -6,7 +6,9 @@
 #include <map>
 
 #include "economy/currency/currency_controller.h"
+#include "payments/buttons/iap_custom_holder.h"
 #include "payments/purchases/iap_manager.h"
+#include "scenes/kit/controls.h"
 #include "support/puzzle.h"
 #include "support/shopping.h"
 
@@ -76,5 +78,17 @@ private:
         return settings.ToString();
     }
 };
+
+// A price and a button for one product, on a canvas of their own; the label reads "?" until it has a price.
+inline engine::Ref<Varnholt::IAPCustomHolder> BuildHolder(Varnholt::ProductKeyType key) {
+    using namespace Varnholt;
+    const BuildScope scope;
+    const auto parts = kit::TextButton(kit::RootCanvas("Offer", 650), "Offer", "?", kit::Sized(kit::kButtonSize));
+    const auto holder = parts.Object().AddComponent<IAPCustomHolder>();
+    holder->ProductKeyType = key;
+    holder->priceText = parts.label;
+    holder->purchaseButton = parts;
+    return holder;
+}
 
 }  // namespace test

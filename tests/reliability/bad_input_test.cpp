@@ -183,8 +183,15 @@ void SpoilReply(platform::HttpResponse& reply, Dice& dice) {
     Show("reply", reply.body);
 }
 
+// A product whose payment was left pending is not sold again, so this buys the first coins on sale.
 void TryToPay(WatchedGame& game, Dice& dice) {
-    for (const char* button : {"Store", "Buy:GoldSmall"}) game.TapButton(button);
+    constexpr std::array kCoins{"Buy:GoldSmall", "Buy:GoldMedium",  "Buy:GoldBig",
+                                "Buy:GoldBig1",  "Buy:GoldExtraBg", "Buy:GoldMega"};
+    game.TapButton("Store");
+    game.Do("wait 1");
+    const auto onSale = std::ranges::find_if(kCoins, [&game](const char* button) { return game.HasButton(button); });
+    if (onSale == kCoins.end()) return;
+    game.TapButton(*onSale);
     const std::string_view channel = Pick(dice, std::array{"paypal", "cash_app", "credit_card"});
     if (channel == "credit_card") FillInCard(game, "4111111111111111");
     game.TapButton(channel == "credit_card" ? "OnConfirm" : channel);

@@ -5,6 +5,8 @@
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "engine/ui/layout/layout_group.h"
+#include "payments/module/commodity.h"
+#include "payments/purchases/iap_manager.h"
 #include "presentation/tween/tween.h"
 #include "presentation/ui/ui_controller.h"
 #include "shell/store/store_element.h"
@@ -40,6 +42,23 @@ TEST(StorePage, EachOpeningMeasuresTheActiveRowsAndStartsAtTheTop) {
     for (SceneObject* row : store->content->Children()) row->SetActive(false);
     ShellLinks::OpenStore();
     EXPECT_EQ(store->content->Size().y, store->layout->Padding().top + store->layout->Padding().bottom + 300);
+}
+
+// Granted while the page is closed, as by a payment confirmed in the background: the pack is gone when it opens.
+TEST(StorePage, AOnceOnlyPackGrantedWhileThePageIsClosedIsNotOfferedAgain) {
+    GameApp app;
+    SaveAtLevel(app.data, 4);
+    app.TapButton("Store");
+    app.Wait(1);
+    EXPECT_TRUE(app.HasButton("Buy:StarterPack"));
+    app.TapButton("Close");
+
+    IAPManager::OnChargeSuccess({.id = static_cast<int>(ProductKeyType::StarterPack)});
+    Claim(app);
+    app.TapButton("Store");
+    app.Wait(1);
+    EXPECT_FALSE(app.HasButton("Buy:StarterPack"));
+    EXPECT_TRUE(app.HasButton("Buy:GoldSmall"));
 }
 
 TEST(StorePage, WorksAboveAPausedLevel) {

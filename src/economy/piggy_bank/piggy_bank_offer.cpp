@@ -1,10 +1,13 @@
 #include "economy/piggy_bank/piggy_bank_offer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/save/save_controller.h"
 #include "core/timers/utc_time_service.h"
 #include "economy/claim/reward_base_handle.h"
+#include "payments/module/commodity.h"
+#include "payments/purchases/iap_manager.h"
 #include "services/flags/config_cat_handler.h"
 
 namespace Varnholt::Framework {
@@ -50,12 +53,18 @@ PiggyBankOffer::Period PiggyBankOffer::Advance(PiggyBankSaveData& record) const 
     return {PiggyTimerType::Offer, PiggyAsset.OfferPeriod()};
 }
 
+// An order carries the coins that the bank held as it was opened: a payment confirmed days later pays those, and the
+// coins won since stay in the bank. An order from before orders carried them, and a grant by the store, pay what the
+// bank holds now.
 void PiggyBankOffer::PayOut() const {
     PiggyBankSaveData record = PiggyBankPersistence::Load();
-    RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, record.coinsStored, CoinSprite}, false);
+    const NetWork::Commodity* order = IAPManager::GrantedOrder();
+    const int ordered = order ? static_cast<int>(order->RewardDiamond()) : 0;
+    const int paid = ordered > 0 ? ordered : record.coinsStored;
+    RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, paid, CoinSprite}, false);
     SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
 
-    record.coinsStored = 0;
+    record.coinsStored = std::max(0, record.coinsStored - paid);
     if (record.purchasesCount < std::numeric_limits<int>::max()) ++record.purchasesCount;
     record.lastPurchaseUtc = Now().ToString("o");
     record.startDateTime.clear();

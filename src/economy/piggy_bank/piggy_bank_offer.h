@@ -31,7 +31,7 @@ protected:
     void AskIfEnabled(const Component& owner, std::function<void(bool)> onAnswer) const;
     // Ends the periods that have run out, writing each change, and returns the one that runs now.
     Period Advance(PiggyBankSaveData& record) const;
-    // Grants what the bank holds, empties it and starts the cooldown.
+    // Grants the coins of the order being granted, takes them out of the bank and starts the cooldown.
     void PayOut() const;
     bool IsSoldOut(const PiggyBankSaveData& record) const {
         return PiggyAsset.showOnlyOnce && record.purchasesCount > 0;

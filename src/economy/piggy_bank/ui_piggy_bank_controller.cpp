@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "payments/buttons/iap_custom_holder.h"
+#include "payments/purchases/iap_manager.h"
 #include "shell/panels/ui_panel_component.h"
 
 namespace Varnholt::Framework {
@@ -38,10 +39,17 @@ void UIPiggyBankController::RefreshUI() {
     m_View->PiggyBankFill->SetFillAmount(isFull ? 1
                                                 : static_cast<float>(save.coinsStored) / static_cast<float>(capacity));
 
-    m_View->ClaimButton->SetInteractable(isFull);
-    m_View->claimBtnImage->SetSprite(isFull ? PiggyAsset.greenBtnIcon : PiggyAsset.grayBtnIcon);
     m_View->FullIndicator->SetActive(isFull);
     MainMenuButton->RefreshCircle(isFull, "");
+    ShowClaimButton();
+}
+
+// A full bank is sold, unless a payment for it is pending: then the button is grey and says so.
+void UIPiggyBankController::ShowClaimButton() {
+    const bool isFull = save.coinsStored >= PiggyAsset.Capacity(save.purchasesCount);
+    _customHolder->SetOffered(isFull);
+    const bool isSold = isFull && IAPManager::IsOnSale(ProductKeyType::PiggyBank);
+    m_View->claimBtnImage->SetSprite(isSold ? PiggyAsset.greenBtnIcon : PiggyAsset.grayBtnIcon);
 }
 
 void UIPiggyBankController::Init() {
@@ -53,6 +61,7 @@ void UIPiggyBankController::Init() {
 
 void UIPiggyBankController::OnStart() {
     _customHolder->OnPurchaseComplete = [this] { OnPurchased(); };
+    IAPManager::SaleChanged.Add(this, &UIPiggyBankController::ShowClaimButton);
     AskIfEnabled(*this, [this](bool isEnabled) { OnConfigLoaded(isEnabled); });
 }
 

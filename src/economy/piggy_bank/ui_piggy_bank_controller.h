@@ -56,6 +56,7 @@ private:
     void StartTimer(TimeSpan duration, bool shown, PiggyTimerType type);
     void OnTimerEnded();
     void OnPurchased();
+    void ShowClaimButton();
     void CloseIfOpen();
 
     Ref<UIPiggyBankView> m_View;

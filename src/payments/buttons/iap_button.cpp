@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "payments/buttons/iap_custom_holder.h"
 #include "payments/purchases/iap_item.h"
 #include "payments/purchases/iap_manager.h"
 #include "presentation/audio/audio_controller.h"
@@ -13,6 +14,7 @@ namespace Varnholt::Framework::Core {
 
 void IAPButton::OnCreate() {
     button->onClick.Add(this, &IAPButton::OnButtonClicked);
+    IAPManager::SaleChanged.Add(this, [this] { UpdateState(); });
 }
 
 void IAPButton::Init(ProductKeyType productKey) {
@@ -31,8 +33,14 @@ void IAPButton::UpdateState(const std::optional<ProductData>& /*product*/) {
     }
     loadingObject->SetActive(false);
     priceText->Object().SetActive(true);
-    if (activeBackSprite) backImage->SetSprite(activeBackSprite);
-    if (const IAPItem* item = IAPManager::GetIAPItem(key)) {
+    // A pending payment holds the product back until its order is settled, and the button says why.
+    const bool isPending = IAPManager::IsPaymentPending(key);
+    if (button) button->SetInteractable(!isPending);
+    const Sprite& back = isPending ? unactiveBackSprite : activeBackSprite;
+    if (back) backImage->SetSprite(back);
+    if (isPending) {
+        priceText->SetText(IAPCustomHolder::kPendingText);
+    } else if (const IAPItem* item = IAPManager::GetIAPItem(key)) {
         priceText->SetText(fmt::format("USD {0}", item->ChargedAmount()));
     }
 }

@@ -10,9 +10,18 @@ void IAPCustomHolder::OnPurchaseButtonClicked() {
     IAPManager::BuyProduct(ProductKeyType);
 }
 
+void IAPCustomHolder::SetOffered(bool isOffered) {
+    offered = isOffered;
+    ShowSaleState();
+}
+
 void IAPCustomHolder::OnCreate() {
     if (purchaseButton) purchaseButton->onClick.Add(this, &IAPCustomHolder::OnPurchaseButtonClicked);
+    if (priceText) price = priceText->Text();
     IAPManager::SubscribeOnPurchaseModuleInitted(this, [this] { ShowPrice(); });
+    // For the holder's whole life: a payment may settle while its screen is closed.
+    IAPManager::SaleChanged.Add(this, &IAPCustomHolder::ShowSaleState);
+    ShowSaleState();
 }
 
 void IAPCustomHolder::OnEnable() {
@@ -25,7 +34,14 @@ void IAPCustomHolder::OnDisable() {
 
 void IAPCustomHolder::ShowPrice() {
     const std::optional<ProductData> product = IAPManager::GetProductData(ProductKeyType);
-    if (product && priceText) priceText->SetText(product->GetLocalPrice());
+    if (product) price = product->GetLocalPrice();
+    ShowSaleState();
+}
+
+void IAPCustomHolder::ShowSaleState() {
+    if (purchaseButton) purchaseButton->SetInteractable(offered && IAPManager::IsOnSale(ProductKeyType));
+    if (!priceText) return;
+    priceText->SetText(IAPManager::IsPaymentPending(ProductKeyType) ? std::string(kPendingText) : price);
 }
 
 void IAPCustomHolder::PurchaseCompleted(Core::ProductKeyType key) {

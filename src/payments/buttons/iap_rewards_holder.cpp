@@ -5,6 +5,11 @@
 
 namespace Varnholt::Framework::Core {
 
+void IAPRewardsHolder::OnCreate() {
+    // For the holder's whole life: a grant at launch or in the background may come while its page is closed.
+    IAPManager::SaleChanged.Add(this, &IAPRewardsHolder::HideIfOwned);
+}
+
 void IAPRewardsHolder::OnStart() {
     InitializeComponents();
     purchaseButton->Init(productKey);
@@ -23,13 +28,18 @@ void IAPRewardsHolder::OnIAPManagerLoaded() {
     product = IAPManager::GetProductData(productKey);
     purchaseButton->UpdateState(product);
 
-    if (IsNonConsumable() && (IAPManager::IsPurchased(productKey) || save->IsPurchased())) {
+    const bool isOwned = IAPManager::IsPurchased(productKey) || save->IsPurchased();
+    if ((IsNonConsumable() && isOwned) || IAPManager::IsOwned(productKey)) {
         Object().SetActive(false);
         OnCheckedRewardPurchased();
     } else if (CheckDisableState()) {
         OnCheckedRewardPurchased();
         Object().SetActive(false);
     }
+}
+
+void IAPRewardsHolder::HideIfOwned() {
+    if (IAPManager::IsOwned(productKey)) Object().SetActive(false);
 }
 
 void IAPRewardsHolder::OnPurchaseComplete(ProductKeyType key) {

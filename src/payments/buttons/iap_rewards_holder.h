@@ -1,4 +1,5 @@
-// Offers a product's rewards for money, and hides once the product is owned or its rewards no longer apply.
+// Offers a product's rewards for money, and hides once the product is owned, however it was granted, or its rewards no
+// longer apply.
 #pragma once
 
 #include "economy/rewards/rewards_holder.h"
@@ -19,11 +20,13 @@ public:
     void OnIAPManagerLoaded();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void OnPurchaseComplete(ProductKeyType key);
+    void HideIfOwned();
     bool IsNonConsumable() const { return product && product->ProductType == ProductType::NonConsumable; }
 
     Ref<IAPItem::Save> save;

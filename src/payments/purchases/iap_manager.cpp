@@ -5,8 +5,10 @@
 #include "core/remote_config/remote_config_controller.h"
 #include "core/save/save_controller.h"
 #include "economy/currency/currency_reward.h"
+#include "economy/piggy_bank/piggy_bank_persistence.h"
 #include "engine/base/log.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
 #include "payments/module/function_define.h"
 #include "payments/purchases/iap_settings.h"
@@ -24,6 +26,7 @@ struct State {
     std::unique_ptr<StoreConnection> connection;
     std::shared_ptr<IAPSettings> settings;
     Ref<IAPManager::Save> save;
+    const NetWork::Commodity* grantedOrder = nullptr;  // while a deposit's grant runs
 };
 Static<State> state;
 
@@ -52,11 +55,24 @@ void LoadProducts() {
 }
 
 // The money is gone by now, so the grant is written to disk even if one of its listeners fails.
-void Grant(IAPItem& item) {
+void Grant(IAPItem& item, const NetWork::Commodity* order = nullptr) {
+    state->grantedOrder = order;
     Guarded([&] { item.OnProductPurchased(); });
     Guarded([&] { IAPManager::PurchaseCompleted(item.ProductKeyType()); });
+    state->grantedOrder = nullptr;
     SaveController::Save(true);
     SaveController::WaitForWrites();
+    Guarded([] { IAPManager::SaleChanged(); });
+}
+
+void OnOrdersChanged() {
+    IAPManager::SaleChanged();
+}
+
+// The coins that an order pays: a product's own, or what the piggy bank holds as its order is opened.
+int CoinsOf(const IAPItem& item) {
+    if (item.ProductKeyType() == ProductKeyType::PiggyBank) return PiggyBankPersistence::Load().coinsStored;
+    return IAPManager::GetGoldRewardCount(item.RewardsSet().get());
 }
 
 void UnbindDepositEvents() {
@@ -78,6 +94,8 @@ void BindDepositEvents() {
 
 void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     BindDepositEvents();
+    PaymentOrders::Changed.Remove(&OnOrdersChanged);
+    PaymentOrders::Changed.Add(&OnOrdersChanged);
     if (state->isInitialized) return Log::Error("[IAP Manager]: Module is already initialized!");
     if (!monetizationSettings || !monetizationSettings->iapSettings) {
         return Log::Error("[IAP Manager]: IAPSettings is null!");
@@ -89,6 +107,7 @@ void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     state->connection->Init(state->settings);
     // Orders left open by an earlier run can be granted from now on.
     if (PendingPayments::Instance) PendingPayments::Instance->Resume();
+    Guarded([] { SaleChanged(); });  // a button made before the list was loaded sold nothing
 }
 
 bool IAPManager::IsInitialized() {
@@ -108,10 +127,12 @@ void IAPManager::SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCa
 
 void IAPManager::UnloadStatic() {
     UnbindDepositEvents();
+    PaymentOrders::Changed.Remove(&OnOrdersChanged);
     *state = State{.save = state->save};
     Initialized.Clear();
     PurchaseCompleted.Clear();
     PurchaseFailed.Clear();
+    SaleChanged.Clear();
 }
 
 IAPItem* IAPManager::GetIAPItem(ProductKeyType productKeyType) {
@@ -130,8 +151,15 @@ IAPItem* IAPManager::GetIAPItem(std::string_view productID) {
 void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
     const IAPItem* item = GetIAPItem(productKeyType);
     if (!item) return WarnNotFound(productKeyType);
+    if (IsOwned(productKeyType)) {
+        return Log::Warning("[IAP Manager]: {0} is owned already, and is not sold again", EnumName(productKeyType));
+    }
+    if (IsPaymentPending(productKeyType)) {
+        return Log::Warning("[IAP Manager]: A payment for {0} is pending, and it is not sold again until it is settled",
+                            EnumName(productKeyType));
+    }
 
-    const int gold = GetGoldRewardCount(item->RewardsSet().get());
+    const int gold = CoinsOf(*item);
     DepositInfoUI::Instance->Show({.id = static_cast<int>(productKeyType),
                                    .amount = item->ChargedAmount(),
                                    .extra_items = {{"2", gold}},
@@ -141,7 +169,7 @@ void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
 
 void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
     Log::Info("OnChargeSuccess commodity id : {}", commodity.id);
-    if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item);
+    if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item, &commodity);
 }
 
 void IAPManager::OnChargeFailed(const NetWork::Commodity& commodity) {
@@ -189,6 +217,23 @@ bool IAPManager::IsPurchased(ProductKeyType productKeyType) {
 
 bool IAPManager::IsPayableUser() {
     return state->save && state->save->FirstPurchase;
+}
+
+bool IAPManager::IsPaymentPending(ProductKeyType productKeyType) {
+    return PaymentOrders::IsPendingFor(static_cast<int>(productKeyType));
+}
+
+bool IAPManager::IsOwned(ProductKeyType productKeyType) {
+    const IAPItem* item = GetIAPItem(productKeyType);
+    return item && item->ProductType() == ProductType::NonConsumable && IsPurchased(productKeyType);
+}
+
+bool IAPManager::IsOnSale(ProductKeyType productKeyType) {
+    return GetIAPItem(productKeyType) && !IsOwned(productKeyType) && !IsPaymentPending(productKeyType);
+}
+
+const NetWork::Commodity* IAPManager::GrantedOrder() {
+    return state->grantedOrder;
 }
 
 void IAPManager::RestorePurchases() {

@@ -35,6 +35,8 @@ public:
     static inline StaticEvent<> Initialized;
     static inline ProductCallback PurchaseCompleted;  // after the grant
     static inline ProductFailCallback PurchaseFailed;
+    // Whenever what is on sale may have changed: an order opened, found pending, settled or dropped, or a grant.
+    static inline StaticEvent<> SaleChanged;
 
     // Loads the products. The facade is ready later, once the store connection has answered.
     static void Init(const MonetizationSettings* monetizationSettings);
@@ -47,7 +49,7 @@ public:
     static IAPItem* GetIAPItem(ProductKeyType productKeyType);
     static IAPItem* GetIAPItem(std::string_view productID);
 
-    // Both open the deposit screen.
+    // Both open the deposit screen, unless the product is not on sale.
     static void BuyProduct(ProductKeyType productKeyType) { CustomBuyProduct(productKeyType); }
     static void CustomBuyProduct(ProductKeyType productKeyType);
     // The coins of the set's first currency reward.
@@ -59,6 +61,14 @@ public:
     static bool IsSubscribed(ProductKeyType productKeyType);
     static bool IsPurchased(ProductKeyType productKeyType);
     static bool IsPayableUser();
+    // An order for it that a server has called pending is open: selling it again could have it paid twice.
+    static bool IsPaymentPending(ProductKeyType productKeyType);
+    // A product that is had once, and is had now, however it was granted.
+    static bool IsOwned(ProductKeyType productKeyType);
+    // In the list, not owned, and with no payment pending.
+    static bool IsOnSale(ProductKeyType productKeyType);
+    // The order that the grant in progress pays for: null outside a grant, and for a grant by the store.
+    static const NetWork::Commodity* GrantedOrder();
     static void RestorePurchases();
 
     // From the deposit module.

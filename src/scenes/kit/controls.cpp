@@ -12,6 +12,7 @@ namespace Varnholt::kit {
 namespace {
 
 constexpr Color kSwitchOff = Color::Hex(0xCFC6B2);
+constexpr Color kButtonOff = Color::Hex(0xB5AF9F);  // the grey of the button art
 
 // White doesn't read on the light faces.
 Color TextOn(Color face) {
@@ -61,6 +62,26 @@ private:
     Ref<SceneObject> knob;
     float position = 0;
     bool isSettled = false;
+};
+
+// Follows the button's switch, however that was set.
+class SwitchedOffLook final : public Component {
+public:
+    SwitchedOffLook(Ref<Button> button, RaisedShape shape)
+        : button(button), shape(shape), color(shape.face->GetColor()) {}
+
+private:
+    void OnLateUpdate() override {
+        const bool isOn = button->Interactable();
+        if (shown == isOn) return;
+        shown = isOn;
+        shape.SetColor(isOn ? color : kButtonOff);
+    }
+
+    Ref<Button> button;
+    RaisedShape shape;
+    Color color;
+    std::optional<bool> shown;
 };
 
 }  // namespace
@@ -116,6 +137,11 @@ ButtonParts CloseButton(SceneObject& card) {
     ButtonParts parts = RaisedButton(card, "Close", TopRight({-30, -34}, {112, 124}), kAlert, kRound);
     parts.icon = Picture(parts.shape.face->Object(), "icons/close", Fill(16));
     return parts;
+}
+
+void GreyWhenSwitchedOff(const ButtonParts& parts) {
+    parts.button->disabledTint = Color::White;
+    parts.Object().AddComponent<SwitchedOffLook>(parts.button, parts.shape);
 }
 
 Ref<Toggle> Switch(SceneObject& parent, std::string name, const Place& place) {

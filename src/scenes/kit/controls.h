@@ -43,6 +43,8 @@ ButtonParts TileButton(SceneObject& parent, std::string name, std::string_view a
 ButtonParts RoundButton(SceneObject& parent, std::string name, std::string_view art, const Place& place);
 // Named "Close", on the card's top right corner.
 ButtonParts CloseButton(SceneObject& card);
+// Makes a raised button grey while it is switched off, as one that sells what is not on sale now, rather than dim.
+void GreyWhenSwitchedOff(const ButtonParts& parts);
 
 // An on/off switch; 170 × 92 suits a row.
 Ref<Toggle> Switch(SceneObject& parent, std::string name, const Place& place);

@@ -80,6 +80,7 @@ void BuildOffer(SceneObject& card) {
     }
 
     const ButtonParts buy = TextButton(card, "Buy:NoAds", "Buy", Bottom({0, 164}, kButtonSize));
+    GreyWhenSwitchedOff(buy);
     const auto holder = buy.Object().AddComponent<IAPCustomHolder>();
     holder->ProductKeyType = ProductKeyType::NoAds;
     holder->purchaseButton = buy;

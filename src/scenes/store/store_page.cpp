@@ -45,6 +45,7 @@ constexpr Pack kPacks[] = {
 
 Ref<IAPButton> BuildPriceButton(SceneObject& parent, ProductKeyType key, const Place& place) {
     const ButtonParts parts = TextButton(parent, "Buy:" + EnumName(key), {}, place);
+    GreyWhenSwitchedOff(parts);
     const auto button = parts.Object().AddComponent<IAPButton>();
     button->key = key;
     button->button = parts;
