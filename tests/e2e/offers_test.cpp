@@ -169,12 +169,23 @@ TEST(PiggyBank, FillsWheneverItIsOnOffer) {
     ExpectBank(game, "450/3000");
 }
 
-TEST(PiggyBank, BuyingItPaysOutWhatItHeldAndALargerOneFollows) {
+// A player at a level, whose bank holds some coins, and a server to buy it from.
+struct BankForSale {
     PaymentSandbox server;
     const TempFolder data;
-    const std::string config = data.Write("config.json", server.Settings());
-    SaveAtLevel(data, 11);
-    data.Write("piggybank.json", R"({"coinsStored": 3150})");
+    const std::string config;
+
+    BankForSale(int level, int coinsStored, std::string_view overrides = "{}")
+        : config(data.Write("config.json", server.Settings(overrides))) {
+        SaveAtLevel(data, level);
+        data.Write("piggybank.json", fmt::format(R"({{"coinsStored": {}}})", coinsStored));
+    }
+};
+
+TEST(PiggyBank, BuyingItPaysOutWhatItHeldAndALargerOneFollows) {
+    BankForSale shop(11, 3150);
+    const TempFolder& data = shop.data;
+    const std::string& config = shop.config;
     std::int64_t coins = 0;
     {
         PlaytestProcess game(data, {"--config", config});
@@ -195,12 +206,8 @@ TEST(PiggyBank, BuyingItPaysOutWhatItHeldAndALargerOneFollows) {
 }
 
 TEST(PiggyBank, OnceBoughtAtTheGameServerItCannotBeBoughtAgainEmpty) {
-    PaymentSandbox server;
-    const TempFolder data;
-    const std::string config = data.Write("config.json", server.Settings(R"({"payment": {"isPayCenter": false}})"));
-    SaveAtLevel(data, 11);
-    data.Write("piggybank.json", R"({"coinsStored": 3000})");
-    PlaytestProcess game(data, {"--config", config});
+    const BankForSale shop(11, 3000, R"({"payment": {"isPayCenter": false}})");
+    PlaytestProcess game(shop.data, {"--config", shop.config});
     const std::int64_t coins = WaitForHome(game)["coins"].AsInt();
     for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal", "Pay"}) game.TapButton(button);
     Claim(game);
@@ -211,12 +218,9 @@ TEST(PiggyBank, OnceBoughtAtTheGameServerItCannotBeBoughtAgainEmpty) {
 // Paid for by PayPal while the server answers pending twice: the panel holds its button back, and the late grant pays
 // what the bank held when the order was opened, once.
 TEST(PiggyBank, APendingPaymentHoldsTheBankBackAndPaysItOnceWhenItIsPaid) {
-    PaymentSandbox server;
-    const TempFolder data;
-    const std::string config = data.Write("config.json", server.Settings());
-    SaveAtLevel(data, 20);
-    data.Write("piggybank.json", R"({"coinsStored": 3000})");
-    PlaytestProcess game(data, {"--config", config});
+    BankForSale shop(20, 3000);
+    PaymentSandbox& server = shop.server;
+    PlaytestProcess game(shop.data, {"--config", shop.config});
     const std::int64_t coins = WaitForHome(game)["coins"].AsInt();
     server.Expect(sandbox::Scenario::PendingThenPaid, 2);
     for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal"}) game.TapButton(button);
@@ -236,7 +240,7 @@ TEST(PiggyBank, APendingPaymentHoldsTheBankBackAndPaysItOnceWhenItIsPaid) {
     EXPECT_THAT(granted["texts"].ToString(), HasSubstr(R"("Your reward","3000")"));
     Claim(game);
     EXPECT_EQ(Coins(game), coins + 3000);
-    EXPECT_EQ(engine::Json::Parse(*data.Read("piggybank.json"))["purchasesCount"], 1);
+    EXPECT_EQ(engine::Json::Parse(*shop.data.Read("piggybank.json"))["purchasesCount"], 1);
     EXPECT_EQ(server.Orders().size(), 1U);
     game.Do("wait 60");
     EXPECT_FALSE(game.HasButton("Claim"));
