@@ -21,8 +21,8 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         bool atGameServer = false;
         NetWork::Commodity commodity;
         std::int64_t openedAt = 0;  // Unix seconds
-        // A server has answered that it is being paid, and the player has been told so: until it is settled, its
-        // product is not sold again.
+        // A server has answered that it is being paid, and the screens that sell its product say so: until it is
+        // settled, that product is not sold again.
         bool pending = false;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
                              (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending), (), ())
@@ -57,14 +57,14 @@ public:
     static bool Open(const PaymentAttempt& attempt);
     static bool IsOpen(const PaymentAttempt& attempt);
     static bool IsGranted(const PaymentAttempt& attempt);
-    // Whether the player has been told that this order is pending.
+    // Whether a server has called this order pending, which the player has been shown.
     static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);
-    // A server has said that it is being paid, and the player has been told so.
+    // A server has said that it is being paid, in a checkout or in the background.
     static void MarkPending(const PaymentAttempt& attempt);
     // Whether an order for this commodity (a product's key) is pending.
     static bool IsPendingFor(int commodityId);

@@ -1,6 +1,6 @@
 // Asks the payment servers again about the orders that they have not settled: at launch, when the player comes back
 // to the game, and on a back-off while it runs. Each answer is settled as the checkout's own would be, so an order
-// paid late is granted then; one that fails is reported only if the player was told it is pending. An order past the
+// paid late is granted then; one that fails is reported only if it had been found pending. An order past the
 // time limit is asked about once more, and dropped unless that answer is "paid".
 #pragma once
 
