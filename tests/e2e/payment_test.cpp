@@ -294,8 +294,39 @@ TEST(Store, NoMovedClockLosesAPaidOrder) {
     }
 }
 
+// Where the objects of that name are on the screen, as the playtest program reports them.
+std::vector<engine::Rect> RectsOf(Player& game, std::string_view path) {
+    std::vector<engine::Rect> rects;
+    const Json reply = game.Do(fmt::format("rects {}", path));
+    for (const Json& rect : reply["rects"].Items()) {
+        rects.push_back(
+            {{rect["x"].AsDouble(), rect["y"].AsDouble()}, {rect["width"].AsDouble(), rect["height"].AsDouble()}});
+    }
+    return rects;
+}
+
+// The notice that no payment was started lies on the face of its card, clear of the rim, and covers none of the
+// controls that a tap reaches.
+void ExpectNoticeInPlace(Player& game) {
+    constexpr float kClearance = 2;  // pixels
+    const std::vector<engine::Rect> notices = RectsOf(game, "CannotSave");
+    const std::vector<engine::Rect> faces = RectsOf(game, "No_Main/Face");
+    ASSERT_EQ(notices.size(), 1U);
+    ASSERT_EQ(faces.size(), 1U);
+    const engine::Rect& notice = notices[0];
+    EXPECT_GE(notice.Min().x - faces[0].Min().x, kClearance);
+    EXPECT_GE(notice.Min().y - faces[0].Min().y, kClearance);
+    EXPECT_GE(faces[0].Max().x - notice.Max().x, kClearance);
+    EXPECT_GE(faces[0].Max().y - notice.Max().y, kClearance);
+    const Json state = game.Send("state");
+    for (const Json& button : state["buttons"].Items()) {
+        const std::string name = button["name"].AsText();
+        for (const engine::Rect& rect : RectsOf(game, name)) EXPECT_FALSE(rect.Overlaps(notice)) << name;
+    }
+}
+
 // On a real full disk the checkout says that it can't keep the order, and nothing reaches the server; once there is
-// room, the same tap pays.
+// room, the same tap pays. The notice fits its card at every size, and leaves "Contact us" to be tapped.
 TEST(Store, NoPaymentStartsOnAFullDisk) {
     Shop shop;
     PlaytestProcess& game = *shop.game;
@@ -306,7 +337,7 @@ TEST(Store, NoPaymentStartsOnAFullDisk) {
         return game.Send("state").ToString().find(text) != std::string::npos;
     };
     shop.Choose("GoldSmall");
-    for (const std::string_view size : {"540 960", "360 800"}) {
+    for (const std::string_view size : {"540 960", "360 800", "540 1260", "768 1024", "1280 720"}) {
         SCOPED_TRACE(size);
         game.Do(fmt::format("resize {}", size));
         FillInCard(game, "4242424242424242");
@@ -314,6 +345,7 @@ TEST(Store, NoPaymentStartsOnAFullDisk) {
         game.Do("tap-button OnConfirm");
         game.Do("wait 1");
         EXPECT_TRUE(shows(notice));
+        ExpectNoticeInPlace(game);
         game.Do("tap-button Close");
         game.Do("wait 1");
         for (const char* channel : {"paypal", "cash_app", "credit_card"}) {
@@ -322,6 +354,8 @@ TEST(Store, NoPaymentStartsOnAFullDisk) {
             EXPECT_TRUE(shows(notice));
             EXPECT_FALSE(shows("InputField_Number"));
         }
+        ExpectNoticeInPlace(game);
+        EXPECT_TRUE(shows(R"("name":"Contact")"));
         disk.reset();
         game.Do("wait 6");
         game.Send("state");  // the failures of the full disk

@@ -334,6 +334,21 @@ TEST_F(Ui, QueriesLeaveOutWhatCannotBeSeenOrReached) {
     EXPECT_THAT(HeardOnTap(kMiddle + Vec2(80, -230)), IsEmpty());
 }
 
+TEST_F(Ui, RectsAreFoundByTheirNamesAndParentsAndGivenWhole) {
+    SceneObject& card = Box(root, {300, 400}, {}, "Card");
+    card.SetLocalScale(0.5f);
+    Box(card, {200, 100}, {0, -100}, "Face");
+    Box(root, {200, 100}, {300, 0}, "Face");  // half off the screen
+    Box(Box(root, {300, 400}, {}, "Card"), {200, 100}, {}, "Face").Parent()->SetActive(false);
+    app.Step();
+
+    EXPECT_THAT(ScreenRectsOf("Card/Face"), ElementsAre(Rect{{220, 405}, {100, 50}}));
+    EXPECT_THAT(ScreenRectsOf("Face"), ElementsAre(Rect{{220, 405}, {100, 50}}, Rect{{470, 430}, {200, 100}}));
+    EXPECT_THAT(ScreenRectsOf("Canvas/Card/Face"), ElementsAre(Rect{{220, 405}, {100, 50}}));
+    EXPECT_THAT(ScreenRectsOf("Face/Card"), IsEmpty());
+    EXPECT_THAT(ScreenRectsOf("ard/Face"), IsEmpty());
+}
+
 TEST_F(Ui, AFieldEditsAtItsCaretWhileItHasTheFocus) {
     const Ref<InputField> field = AddField("First");
     const Ref<InputField> second = AddField("Second", {0, -200});

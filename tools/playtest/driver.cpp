@@ -114,6 +114,7 @@ void Driver::Dispatch(std::string_view line) {
         {"skip-clock", &Driver::SkipClock},
         {"screenshot", &Driver::Screenshot},
         {"state", &Driver::State},
+        {"rects", &Driver::Rects},
         {"analytics", &Driver::Analytics},
         {"quit", &Driver::Quit},
     };
@@ -203,6 +204,17 @@ void Driver::State(std::string_view) {
     reply.Set("texts", TextsState());
     reply.Set("openedUrls", ToJsonValue(simulation.OpenedUrls()));
     reply.Set("errors", ToJsonValue(simulation.TakeErrors()));
+}
+
+void Driver::Rects(std::string_view path) {
+    if (path.empty()) Refuse("expected a name");
+    Json rects = Json::Array();
+    for (const Rect& rect : ScreenRectsOf(path)) {
+        const Vec2 topLeft = Flipped(rect.position.x, rect.Max().y);
+        rects.Append(
+            Json::Object({{"x", topLeft.x}, {"y", topLeft.y}, {"width", rect.size.x}, {"height", rect.size.y}}));
+    }
+    reply.Set("rects", rects);
 }
 
 void Driver::Analytics(std::string_view) {

@@ -29,6 +29,7 @@ private:
     void SkipClock(std::string_view arguments);
     void Screenshot(std::string_view file);
     void State(std::string_view arguments);
+    void Rects(std::string_view path);
     void Analytics(std::string_view arguments);
     void Quit(std::string_view arguments);
 

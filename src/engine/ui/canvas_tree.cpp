@@ -222,4 +222,8 @@ Rect CanvasTree::VisiblePart(const Node& node, const Rect& local) const {
     return part;
 }
 
+Rect CanvasTree::ScreenRect(const Node& node) const {
+    return ScreenBox(node, node.object->LocalRect());
+}
+
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
     Color TintOf(const Node& node) const;
     // The part of a rectangle in the node's space that the screen and the masks leave; without area when none.
     Rect VisiblePart(const Node& node, const Rect& local) const;
+    // The node's own rectangle on the screen, whole, whatever covers or clips it.
+    Rect ScreenRect(const Node& node) const;
 
 private:
     struct Layer {

@@ -84,6 +84,19 @@ std::string TextOn(const CanvasTree& tree, std::span<const Node> parts) {
     return joined;
 }
 
+// Whether the node's name and those of its parents, nearest last, end in the path's names.
+bool EndsIn(const CanvasTree& tree, const Node& node, std::string_view path) {
+    const Node* at = &node;
+    for (;;) {
+        const size_t slash = path.rfind('/');
+        const std::string_view name = slash == path.npos ? path : path.substr(slash + 1);
+        if (!at || at->object->Name() != name) return false;
+        if (slash == path.npos) return true;
+        path = path.substr(0, slash);
+        at = at->parent == CanvasTree::kNone ? nullptr : &tree.Nodes()[at->parent];
+    }
+}
+
 }  // namespace
 
 std::vector<ReachableControl> ReachableControls() {
@@ -99,6 +112,15 @@ std::vector<ReachableControl> ReachableControls() {
         }
     }
     return controls;
+}
+
+std::vector<Rect> ScreenRectsOf(std::string_view path) {
+    const CanvasTree& tree = CanvasTree::Current();
+    std::vector<Rect> rects;
+    for (const Node& node : tree.Nodes()) {
+        if (EndsIn(tree, node, path)) rects.push_back(tree.ScreenRect(node));
+    }
+    return rects;
 }
 
 std::vector<std::string> VisibleTexts() {

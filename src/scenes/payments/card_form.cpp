@@ -98,8 +98,8 @@ void BuildFields(SceneObject& card) {
 }
 
 void BuildPromise(SceneObject& card) {
-    Picture(card, "icons/lock", Bottom({-345, 100}, {44, 44}), kSoftInk);
-    Text(card, "The game never keeps your card details.", Bottom({30, 100}, {680, 50}), 34, kSoftInk);
+    Picture(card, "icons/lock", Bottom({-345, 110}, {44, 44}), kSoftInk);
+    Text(card, "The game never keeps your card details.", Bottom({30, 110}, {680, 50}), 34, kSoftInk);
 }
 
 }  // namespace
@@ -117,9 +117,10 @@ void BuildCardForm(SceneObject& root) {
     CloseButton(Node(card, "_OnClose_"));
     const auto product = Text(card, {}, Top({0, -205}, {kFullWidth, 60}), kBodySize, kSoftInk);
     BuildFields(card);
-    const auto pay = TextButton(card, "OnConfirm", {}, Bottom({0, 260}, {kFullWidth, 170})).label;
+    const auto pay = TextButton(card, "OnConfirm", {}, Bottom({0, 290}, {kFullWidth, 170})).label;
     BuildPromise(card);
-    BuildCannotSaveNotice(card, Bottom({0, 82}, {kFullWidth, 144}));
+    // Over the promise, between the button and the card's lower rim.
+    BuildCannotSaveNotice(card, Bottom({0, 110}, {kFullWidth, 160}));
 
     form->Refreshed.Add(form, [product, pay](const NetWork::Commodity& commodity) {
         product->SetText(LookOf(static_cast<ProductKeyType>(commodity.id)).title);

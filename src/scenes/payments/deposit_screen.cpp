@@ -12,9 +12,12 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kCardSize{920, 1440};
+constexpr Vec2 kCardSize{920, 1550};
 constexpr float kInnerWidth = 800;
 constexpr Vec2 kChannelSize{kInnerWidth, 170};
+// Between the channels and "Contact us", which stays in reach, the notice that no payment was started covers the
+// line on what a payment is: there is none to speak of then.
+constexpr float kNoticeMiddle = 269;
 
 struct Channel {
     const char* object;
@@ -57,7 +60,8 @@ void BuildChannel(SceneObject& column, const Channel& channel) {
 }
 
 void BuildFooter(SceneObject& card) {
-    Text(card, "One payment in US dollars. No subscription.", Bottom({0, 205}, {kInnerWidth, 50}), 34, kSoftInk);
+    Text(card, "One payment in US dollars. No subscription.", Bottom({0, kNoticeMiddle}, {kInnerWidth, 50}), 34,
+         kSoftInk);
     SceneObject& contact = Node(Node(card, "Contact", Bottom({0, 110}, {400, 100})), "Button");
     const ButtonParts parts = BareButton(contact, "Contact", Fill());
     Picture(*parts.body, "icons/mail", Center({-130, 0}, {56, 56}), kIconInk);
@@ -91,7 +95,7 @@ void BuildDepositScreen(SceneObject& root) {
     SceneObject& channels = Column(info, "Channels", Top({0, -895}, {kInnerWidth, 560}), 22);
     for (const Channel& channel : kChannels) BuildChannel(channels, channel);
     BuildFooter(card);
-    BuildCannotSaveNotice(card, Bottom({0, 175}, {kInnerWidth + 40, 170}));
+    BuildCannotSaveNotice(card, Bottom({0, kNoticeMiddle}, {kInnerWidth, 170}));
 }
 
 }  // namespace Varnholt
