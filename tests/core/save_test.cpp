@@ -7,6 +7,7 @@
 #include <csignal>
 #include <future>
 
+#include "core/save/record_files.h"
 #include "core/save/save_controller.h"
 #include "core/save/save_presets.h"
 #include "core/save/save_system.h"
@@ -162,6 +163,37 @@ TEST_F(Saves, AFailedWriteIsLoggedLeavesTheOldSaveAndIsTriedAgain) {
         EXPECT_EQ(CoinsOnDisk(), ++stored);
         EXPECT_THAT(app.TakeLog(), Contains(kSavedLine));
     }
+}
+
+// A record changed after the save file was flushed may tell of a prize that this write of it lacks: it waits for the
+// next write, and the disk is never given an older text of it than it has had.
+TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
+    RecordFiles& records = *RecordFiles::Shared();
+    const std::string record = app.data.PathOf("record.json");
+    std::promise<void> diskWakes;
+    std::promise<void> writeStarts;
+    Device().files->SetWriteFault(
+        [&, awake = diskWakes.get_future().share(), isStarted = false](WriteStep, const std::string& path) mutable {
+            if (path.ends_with("/save") && !std::exchange(isStarted, true)) {
+                writeStarts.set_value();
+                awake.wait();
+            }
+            return false;
+        });
+    records.Hold(record, "1");
+    SaveController::Save();
+    writeStarts.get_future().wait();
+    records.Hold(record, "2");
+    diskWakes.set_value();
+    SaveController::WaitForWrites();
+    EXPECT_EQ(app.data.Read("record.json"), std::nullopt);
+    EXPECT_EQ(records.Read(record), "2");
+
+    SaveController::Save();
+    SaveController::WaitForWrites();
+    Device().files->SetWriteFault({});
+    EXPECT_EQ(app.data.Read("record.json"), "2");
+    EXPECT_FALSE(records.IsAnyHeld());
 }
 
 // Asked before a payment, whether its order could be kept: on a real full disk and a real read-only folder.

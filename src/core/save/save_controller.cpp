@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/async/background_worker.h"
+#include "core/save/record_files.h"
 #include "core/save/storage/save_wrapper.h"
 #include "core/save/storage/serializer.h"
 #include "engine/app/application.h"
@@ -20,8 +21,9 @@ struct State {
     std::atomic<bool> hasLastWriteSucceeded = false;
     BackgroundWorker writer;  // last, so that it finishes while the rest is still there
 
-    void Write(const SaveSnapshot& snapshot) {
+    void Write(const SaveSnapshot& snapshot, const RecordFiles::Turn& records) {
         hasLastWriteSucceeded = BaseSaveWrapper::ActiveWrapper().Save(snapshot, SaveController::SAVE_FILE_NAME);
+        records.files->AfterSaveFile(records, hasLastWriteSucceeded);
         if (hasLastWriteSucceeded) {
             Log::Info("[Save Controller]: Game is saved!");
         } else {
@@ -111,21 +113,24 @@ void SaveController::MarkAsSaveIsRequired() {
     state->isSaveRequired = true;
 }
 
+// A record file that is held waits for a write of this file, so that write is required.
 void SaveController::Save(bool forceSave, bool useThreads) {
-    if (!IsSaveLoaded() || !(forceSave || IsSaveRequired())) return;
+    if (!IsSaveLoaded() || !(forceSave || IsSaveRequired() || RecordFiles::Shared()->IsAnyHeld())) return;
     State& self = *state;
     self.globalSave->Flush(true);
+    RecordFiles::Turn records = RecordFiles::TakeTurn();
 
     if (useThreads && BaseSaveWrapper::ActiveWrapper().UseThreads()) {
         self.isSaveRequired = false;
-        self.writer.Post([&self, snapshot = self.globalSave->Snapshot(), ticket = ++self.newestWrite] {
-            // A slow disk skips to the newest record instead of working through a backlog.
-            if (ticket == self.newestWrite) self.Write(snapshot);
-        });
+        self.writer.Post(
+            [&self, snapshot = self.globalSave->Snapshot(), records = std::move(records), ticket = ++self.newestWrite] {
+                // A slow disk skips to the newest record instead of working through a backlog.
+                if (ticket == self.newestWrite) self.Write(snapshot, records);
+            });
     } else {
         WaitForWrites();
         self.isSaveRequired = false;
-        self.Write(self.globalSave->Snapshot());
+        self.Write(self.globalSave->Snapshot(), records);
     }
 }
 

@@ -39,7 +39,8 @@ public:
     }
 
     static void MarkAsSaveIsRequired();
-    // Flushes on this thread and writes on another. After a failed write the save is required again.
+    // Flushes on this thread and writes on another. After a failed write the save is required again, as it is while
+    // RecordFiles holds a record that waits for it.
     static void Save(bool forceSave = false, bool useThreads = true);
     // Returns when every write that was started has ended. Shutdown waits in the same way.
     static void WaitForWrites();

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "core/async/background_worker.h"
+#include "core/save/record_files.h"
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -54,9 +55,9 @@ private:
 Static<AsyncQueue> queue;
 
 // The folder, once earlier asynchronous work on it has ended.
-platform::Files& SettledFiles() {
+RecordFiles& SettledFiles() {
     if (queue.Exists()) queue->WaitUntilIdle();
-    return *Device().files;
+    return *RecordFiles::Shared();
 }
 
 std::string PathOf(std::string_view fileName) {
@@ -86,8 +87,7 @@ std::optional<std::string> SaveSystem::Read(std::string_view fileName) {
 }
 
 void SaveSystem::Write(std::string_view fileName, const std::string& text) {
-    SettledFiles().Write(PathOf(fileName), text);
-    Log::Info("[SaveSystem] Saved: {}", PathOf(fileName));
+    if (SettledFiles().Write(PathOf(fileName), text)) Log::Info("[SaveSystem] Saved: {}", PathOf(fileName));
 }
 
 void SaveSystem::WriteDefault(std::string_view fileName, const std::string& text) {
@@ -97,10 +97,11 @@ void SaveSystem::WriteDefault(std::string_view fileName, const std::string& text
 
 Task<> SaveSystem::WriteAsync(std::string_view fileName, std::string text) {
     const Task<> task;
-    const auto work = [task, name = std::string(fileName), text = std::move(text)]() -> Action {
-        Device().files->Write(PathOf(name), text);
-        return [task, name] {
-            LogSavedAsync(name);
+    const auto work = [task, records = RecordFiles::Shared(), name = std::string(fileName),
+                       text = std::move(text)]() -> Action {
+        const bool isWritten = records->Write(PathOf(name), text);
+        return [task, name, isWritten] {
+            if (isWritten) LogSavedAsync(name);
             task.Complete();
         };
     };
@@ -114,11 +115,12 @@ void SaveSystem::ReadOrWriteAsync(std::string_view fileName, std::string default
     // The callback holds the caller's record, which only the main thread may copy or destroy: `fail` keeps it alive
     // there, and the work merely points at it.
     const auto owned = std::make_shared<decltype(complete)>(std::move(complete));
-    const auto work = [done = owned.get(), name = std::string(fileName), text = std::move(defaultText)]() -> Action {
-        if (auto stored = Device().files->Read(PathOf(name))) return [done, stored] { (*done)(stored); };
-        Device().files->Write(PathOf(name), text);
-        return [done, name] {
-            LogSavedAsync(name);
+    const auto work = [done = owned.get(), records = RecordFiles::Shared(), name = std::string(fileName),
+                       text = std::move(defaultText)]() -> Action {
+        if (auto stored = records->Read(PathOf(name))) return [done, stored] { (*done)(stored); };
+        const bool isWritten = records->Write(PathOf(name), text);
+        return [done, name, isWritten] {
+            if (isWritten) LogSavedAsync(name);
             Log::Info("[SaveSystem] File missing. Auto-created default file (Async): {}.json", name);
             (*done)(std::nullopt);
         };

@@ -1,5 +1,6 @@
 #include "economy/daily/reward_records.h"
 
+#include "core/save/record_files.h"
 #include "core/save/save_controller.h"
 #include "economy/daily/mini_game_setting.h"
 #include "engine/app/device.h"
@@ -34,7 +35,7 @@ std::string ReadText() {
     switch (MiniGameSetting::Instance().SaveType) {
         case MiniGameSaveType::PreferenceStore: return Preferences::GetString(Data::kPreferenceKey);
         case MiniGameSaveType::FrameworkSave: return ToJson(SaveObject<Data>());
-        default: return Device().files->Read(RewardPersistence<Data>::FilePath()).value_or("");
+        default: return RecordFiles::Shared()->Read(RewardPersistence<Data>::FilePath()).value_or("");
     }
 }
 
@@ -48,7 +49,7 @@ void Write(const Data& data) {
         case MiniGameSaveType::FrameworkSave:
             SaveObject<Data>().instances = data.instances;
             return SaveController::MarkAsSaveIsRequired();
-        default: return Device().files->Write(RewardPersistence<Data>::FilePath(), ToJson(data, JsonStyle::Pretty));
+        default: RecordFiles::Shared()->Write(RewardPersistence<Data>::FilePath(), ToJson(data, JsonStyle::Pretty));
     }
 }
 
@@ -113,7 +114,7 @@ void RewardPersistence<Data>::SaveInstance(const typename Data::Record& record) 
 template <class Data>
 void RewardPersistence<Data>::Delete() {
     try {
-        Device().files->Delete(FilePath());
+        RecordFiles::Shared()->Delete(FilePath());
     } catch (const platform::FileError& failure) {
         Log::Warning("{} Delete failed: {}", Data::kLogPrefix, failure.what());
     }

@@ -1,15 +1,13 @@
 #include "economy/piggy_bank/piggy_bank_persistence.h"
 
+#include "core/save/record_files.h"
 #include "engine/app/device.h"
 #include "engine/base/log.h"
-#include "engine/base/statics.h"
 #include "engine/serial/date_time.h"
 #include "engine/serial/json.h"
 
 namespace Varnholt::Framework {
 namespace {
-
-Static<std::optional<PiggyBankSaveData>> unwritten;
 
 std::string FilePath() {
     return Device().files->Folder() + std::string(PiggyBankPersistence::FileName);
@@ -27,9 +25,8 @@ PiggyBankSaveData Parse(const std::string& text) {
 }  // namespace
 
 PiggyBankSaveData PiggyBankPersistence::Load() {
-    if (*unwritten) return **unwritten;
     try {
-        const std::optional<std::string> text = Device().files->Read(FilePath());
+        const std::optional<std::string> text = RecordFiles::Shared()->Read(FilePath());
         return text ? Parse(*text) : PiggyBankSaveData();
     } catch (const std::exception& failure) {
         Log::Error("Piggybank load failed: {}", failure.what());
@@ -40,21 +37,18 @@ PiggyBankSaveData PiggyBankPersistence::Load() {
 
 void PiggyBankPersistence::Save(const PiggyBankSaveData& record) {
     try {
-        Device().files->Write(FilePath(), ToJson(record));
-        unwritten->reset();
+        RecordFiles::Shared()->Write(FilePath(), ToJson(record));
     } catch (const platform::FileError& failure) {
         Log::Error("Piggybank save failed: {}", failure.what());
-        KeepInMemory(record);
     }
 }
 
 void PiggyBankPersistence::KeepInMemory(const PiggyBankSaveData& record) {
-    *unwritten = record;
+    RecordFiles::Shared()->Hold(FilePath(), ToJson(record));
 }
 
 void PiggyBankPersistence::DeleteSave() {
-    unwritten->reset();
-    Device().files->Delete(FilePath());
+    RecordFiles::Shared()->Delete(FilePath());
 }
 
 }  // namespace Varnholt::Framework

@@ -1,0 +1,60 @@
+// Records that a full disk refused, through the playtest program: each reaches the disk once there is room again.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/puzzle.h"
+#include "support/shopping.h"
+#include "support/unwritable_folder.h"
+
+namespace {
+
+using namespace test;
+using testing::HasSubstr;
+using testing::Not;
+
+std::int64_t Coins(Player& game) {
+    return game.State()["coins"].AsInt();
+}
+
+// Day 1's coins reach the save file once room is made; the record that Day 1 was taken must follow them there, or
+// the next launch offers Day 1 again and pays it twice.
+TEST(FullDisk, ADailyClaimIsWrittenOnceThereIsRoomAndPaysOnce) {
+    const TempFolder data;
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    std::int64_t coins = 0;
+    std::optional<UnwritableFolder> disk;  // freed, it holds what was written meanwhile until the test ends
+    {
+        PlaytestProcess game(data);
+        game.WaitForButton("DailyClaim");
+        coins = Coins(game);
+        disk.emplace(data.Path(), UnwritableFolder::Kind::Full);
+        game.TapButton("DailyClaim");
+        game.Do("wait 1");
+        EXPECT_THAT(game.Send("state")["errors"].ToString(), HasSubstr("No space left on device"));
+
+        disk->Free();
+        Claim(game);
+        EXPECT_EQ(Coins(game), coins + 50);
+        game.Do("wait 6");  // a periodic save
+        ASSERT_EQ(game.Finish(), 0);
+    }
+    // The home screen, or the ladder's panel, which opens by itself where a day is due.
+    PlaytestProcess game(data, {"--now", "2026-03-05T13:00:00Z"});
+    const engine::Json first = game.WaitFor([](const engine::Json& state) {
+        return std::ranges::any_of(state["buttons"].Items(), [](const engine::Json& button) {
+            return button["name"] == "DailyClaim" || button["name"] == "Play";
+        });
+    });
+    EXPECT_THAT(first["buttons"].ToString(), Not(HasSubstr("DailyClaim")));
+    EXPECT_EQ(first["coins"], coins + 50);
+    game.TapButton("Daily");
+    game.WaitForButton("Close");
+    EXPECT_FALSE(game.HasButton("DailyClaim"));
+    EXPECT_TRUE(game.HasText("Come back in 22:5")) << game.State()["texts"].ToString();
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+}  // namespace
