@@ -25,6 +25,14 @@ else
     echo "This is not Debian: the counterparts of packages.txt must be installed already." >&2
 fi
 
+# ccache keeps its files in the home folder; a user who can't write there keeps them in the build folder.
+if command -v ccache >/dev/null; then
+    cache=$(ccache --get-config cache_dir 2>/dev/null || true)
+    if [[ -z $cache ]] || ! mkdir -p "$cache" 2>/dev/null || [[ ! -w $cache ]]; then
+        export CCACHE_DIR=$PWD/$folder/ccache
+    fi
+fi
+
 if [[ ! -f $folder/build.ninja || $# -gt 0 ]]; then
     cmake -S . -B "$folder" -G Ninja "$@"
 fi

@@ -1,14 +1,28 @@
 #include "support/unwritable_folder.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace test {
 namespace {
@@ -16,6 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFiller = ".filler";
+// Set in the run of a test inside its own namespace: the file that it makes once it has a folder to mount on, so
+// that a run which never got there can't pass for one that did.
+constexpr const char* kInsideVariable = "MIREFELL_OWN_MOUNTS";
+// "required": a test that finds no way to mount fails rather than skips.
+constexpr const char* kRequiredVariable = "MIREFELL_DISK_TESTS";
 
 [[noreturn]] void Fail(std::string_view what, const std::string& folder) {
     throw std::runtime_error(std::string(what) + " " + folder + ": " + std::strerror(errno));
@@ -52,14 +71,182 @@ void Fill(const std::string& folder) {
     ::close(file);
 }
 
+// A remount must keep the flags that the folder's own file system was mounted with: inside a user namespace those
+// are locked, and leaving one out is refused.
 void SetReadOnly(const std::string& folder, bool isReadOnly) {
-    Mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | (isReadOnly ? MS_RDONLY : 0));
+    struct statvfs now {};
+    if (::statvfs(folder.c_str(), &now) != 0) Fail("can't look at", folder);
+    unsigned long kept = 0;
+    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV}, {ST_NOEXEC, MS_NOEXEC},
+             {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}}) {
+        if (now.f_flag & held) kept |= flag;
+    }
+    Mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | kept | (isReadOnly ? MS_RDONLY : 0));
+}
+
+// Runs a program to its end, killed should this thread die first. Only what a child of a threaded parent may do is
+// done between fork and exec.
+int RunToEnd(const std::vector<std::string>& words, const std::vector<std::string>& environment, bool isQuiet) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& setting : environment) envp.push_back(const_cast<char*>(setting.c_str()));
+    envp.push_back(nullptr);
+    const int quiet = isQuiet ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+
+    std::cout.flush();
+    std::fflush(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (quiet >= 0) ::close(quiet);
+    if (child < 0) throw std::runtime_error(std::string("can't start ") + words[0] + ": " + std::strerror(errno));
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::optional<std::string> FindProgram(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    while (!folders.empty()) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+        const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + std::string(name);
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Environment() {
+    std::vector<std::string> settings;
+    for (char** setting = environ; *setting != nullptr; ++setting) settings.emplace_back(*setting);
+    return settings;
+}
+
+// What starts a program with a mount namespace of its own: unshare(1) with root's own right to mount, or else in a
+// user namespace in which this user is root. Nothing where neither is to be had. The propagation is private, so that
+// no mount of the namespace reaches the system's, however its processes end.
+const std::optional<std::vector<std::string>>& OwnNamespace() {
+    static const std::optional<std::vector<std::string>> words = []() -> std::optional<std::vector<std::string>> {
+        const std::optional<std::string> unshare = FindProgram("unshare");
+        const std::optional<std::string> truth = FindProgram("true");
+        if (!unshare || !truth) return std::nullopt;
+        for (std::vector<std::string> candidate : {std::vector<std::string>{*unshare, "--mount"},
+                 std::vector<std::string>{*unshare, "--user", "--map-root-user", "--mount"}}) {
+            candidate.push_back("--propagation");
+            candidate.push_back("private");
+            std::vector<std::string> trial = candidate;
+            trial.push_back(*truth);
+            if (RunToEnd(trial, Environment(), true) == 0) return candidate;
+        }
+        return std::nullopt;
+    }();
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// Runs the test that asked for it once more, after its first run has ended, inside a namespace of its own.
+class RunsAgainInItsOwnNamespace : public testing::EmptyTestEventListener {
+public:
+    static RunsAgainInItsOwnNamespace& Instance() {
+        // The test framework owns its listeners.
+        static auto* const instance = [] {
+            auto* listener = new RunsAgainInItsOwnNamespace;
+            testing::UnitTest::GetInstance()->listeners().Append(listener);
+            return listener;
+        }();
+        return *instance;
+    }
+
+    void Ask() { isAsked = true; }
+
+    // Called before the result of the test is printed, with the test still current, so that a failure counts in it.
+    void OnTestEnd(const testing::TestInfo& test) override {
+        if (!std::exchange(isAsked, false)) return;
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        std::cout << name << " runs again, in a mount namespace of its own: " << Joined(*OwnNamespace()) << std::endl;
+
+        const TempFolder scratch;
+        const std::string reached = scratch.PathOf("reached");
+        std::vector<std::string> words = *OwnNamespace();
+        words.push_back(fs::read_symlink("/proc/self/exe"));
+        words.push_back("--gtest_filter=" + name);
+        words.push_back("--gtest_also_run_disabled_tests");
+        std::vector<std::string> environment;
+        for (std::string& setting : Environment()) {
+            // The run of one test writes no report of its own, and is not cut into shards.
+            const std::string_view variable = std::string_view(setting).substr(0, setting.find('='));
+            if (variable == "GTEST_OUTPUT" || variable.starts_with("GTEST_SHARD") || variable == "GTEST_TOTAL_SHARDS" ||
+                variable == kInsideVariable) {
+                continue;
+            }
+            environment.push_back(std::move(setting));
+        }
+        environment.push_back(std::string(kInsideVariable) + "=" + reached);
+
+        const int exitCode = RunToEnd(words, environment, false);
+        if (exitCode != 0) {
+            ADD_FAILURE() << name << " failed in its own mount namespace (exit code " << exitCode << ")";
+        } else if (!fs::exists(reached)) {
+            ADD_FAILURE() << name << " made no unwritable folder in its own mount namespace";
+        }
+    }
+
+private:
+    bool isAsked = false;
+};
+
+// Ends the test's first run here, silently or with a skip or a failure that says why.
+[[noreturn]] void EndTest(testing::TestPartResult::Type type, const std::string& why) {
+    if (type != testing::TestPartResult::kSuccess) {
+        testing::internal::AssertHelper(type, __FILE__, __LINE__, why.c_str()) = testing::Message();
+    }
+    // The framework takes this exception for a result that it has already been told.
+    throw testing::AssertionException(testing::TestPartResult(type, __FILE__, __LINE__, why.c_str()));
+}
+
+// Whether this process may mount where it stands; otherwise ends the test's run here.
+void MountHereOrEndTest() {
+    if (const char* reached = std::getenv(kInsideVariable)) {
+        std::ofstream{reached};
+        return;
+    }
+    if (testing::UnitTest::GetInstance()->current_test_info() == nullptr) {
+        throw std::logic_error("an unwritable folder is made only in a test");
+    }
+    if (OwnNamespace()) {
+        RunsAgainInItsOwnNamespace::Instance().Ask();
+        EndTest(testing::TestPartResult::kSuccess, "runs again in a namespace of its own");
+    }
+    if (::geteuid() == 0) return;
+    const std::string why =
+        "this user may not mount, and the kernel gives it no user namespace to do it in "
+        "(unshare --user --map-root-user --mount fails or is missing), so a folder can't be made to refuse writes";
+    const char* required = std::getenv(kRequiredVariable);
+    EndTest(required && std::string_view(required) == "required" ? testing::TestPartResult::kFatalFailure
+                                                                  : testing::TestPartResult::kSkip,
+        why);
 }
 
 }  // namespace
 
 UnwritableFolder::UnwritableFolder(std::string folderPath, Kind folderKind)
     : folder(std::move(folderPath)), kind(folderKind) {
+    MountHereOrEndTest();
     if (kind == Kind::Full) {
         MountSmall(folder);
     } else {
