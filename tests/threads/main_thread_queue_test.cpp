@@ -1,5 +1,5 @@
 // What other threads touch: an advertising network's reports, and the listeners of the analytics bus. This folder's
-// program is built with the thread sanitizer.
+// program is built with the thread sanitizer, or with the address sanitizer in a sanitized build.
 #include "services/ads/main_thread_queue.h"
 
 #include <gtest/gtest.h>
