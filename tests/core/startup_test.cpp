@@ -161,11 +161,13 @@ TEST(Consent, EveryOutcomeStartsTheWaitingServicesOnce) {
     const struct {
         bool allows;
         std::optional<std::string> updateError, formError, loggedError;
+        bool wasGiven = false;  // before the task asks: no form, no request
     } cases[] = {
         {true},
         {false},
         {false, "offline", {}, "[Loading]: Failed to gather consent: offline"},
         {false, {}, "no form", "[Loading]: Failed to show consent: no form"},
+        {true, {}, {}, {}, true},
     };
     for (const auto& each : cases) {
         test::GameApp app(
@@ -173,12 +175,17 @@ TEST(Consent, EveryOutcomeStartsTheWaitingServicesOnce) {
         Device().consent = std::make_unique<platform::ScriptedConsent>();
         auto& consent = static_cast<platform::ScriptedConsent&>(*Device().consent);
         consent.updateError = each.updateError;
+        consent.allowsAds = each.wasGiven;
         app.Step();
         const auto service = Initializer::RootObject()->AddComponent<Service>();
 
         app.Wait(1);
-        EXPECT_EQ(consent.requests.at(0).debugSettings.value().geography, 1);
-        ASSERT_EQ(consent.IsFormOpen(), !each.updateError);
+        if (each.wasGiven) {
+            EXPECT_TRUE(consent.requests.empty());
+        } else {
+            EXPECT_EQ(consent.requests.at(0).debugSettings.value().geography, 1);
+        }
+        ASSERT_EQ(consent.IsFormOpen(), !each.updateError && !each.wasGiven);
         if (consent.IsFormOpen()) {
             EXPECT_EQ(service->starts, 0);
             EXPECT_EQ(Scenes::ActiveName(), "Init");

@@ -22,6 +22,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Pair;
 
@@ -211,15 +212,20 @@ TEST(Claim, DoublingLeavesTheAuthoredRowsAlone) {
     }
 }
 
-TEST(Claim, AWatchedVideoRunsTheDoubleButtonsEventAndThenItsAction) {
+TEST(Claim, OnlyAWatchedVideoRunsTheDoubleButtonsEventAndThenItsAction) {
     EconomyApp app;
     std::string calls;
+    Ref<DoubleReward> offer;
     app.BuildScreen(true, [&](SceneObject& canvas) {
-        const auto offer =
-            kit::BareButton(canvas, "Double", kit::Sized(kit::kButtonSize)).Object().AddComponent<DoubleReward>();
+        offer = kit::BareButton(canvas, "Double", kit::Sized(kit::kButtonSize)).Object().AddComponent<DoubleReward>();
         offer->OnActionAdComplete = [&] { calls += "action"; };
         offer->OnAdsComplete.Add([&] { calls += "event, "; });
     });
+    app.TakeLog();
+    offer->OnVideoAnswered(false);
+    EXPECT_EQ(calls, "");
+    EXPECT_THAT(app.TakeLog(), ElementsAre(HasSubstr("[AdsManager]: Reward isn't received")));
+
     app.TapButton("Double");
     EXPECT_EQ(calls, "event, action");
 }

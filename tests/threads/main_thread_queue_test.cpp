@@ -1,5 +1,5 @@
 // What other threads touch: an advertising network's reports, and the listeners of the analytics bus. This folder's
-// program is built with the thread sanitizer.
+// program is built with the thread sanitizer, or with the address sanitizer in a sanitized build.
 #include "services/ads/main_thread_queue.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,61 @@ TEST(Threads, ListenersComeAndGoWhileTheEventIsRaisedAndOwnersDie) {
 
 TEST(Threads, AnalyticsListenersComeAndGoWhileEventsAreTracked) {
     ListenersComeAndGo(AnalyticsController::EventFired, [] { AnalyticsController::OnRVShow("placement"); });
+}
+
+// What a listener captured may be gone once its removal has returned, so by then it is not running and won't run,
+// whichever thread removes it and however it is removed.
+TEST(Threads, ARemovedListenerDoesNotRunOnceItsRemovalHasReturned) {
+    static SharedEvent<> event;
+    const std::function<void(ListenerId)> removals[] = {
+        [](ListenerId id) { event.Remove(id); },
+        [](ListenerId) { event.Clear(); },
+    };
+    for (const auto& remove : removals) {
+        std::atomic<int> lateCalls = 0;
+        Race(
+            [&](int) {
+                for (int round = 0; round < kCallsEach * 10 / kThreads; ++round) {
+                    const auto isRemoved = std::make_unique<std::atomic<bool>>(false);
+                    remove(event.Add([&lateCalls, isRemoved = isRemoved.get()] { lateCalls += *isRemoved; }));
+                    *isRemoved = true;
+                }
+            },
+            [] { event(); });
+        EXPECT_EQ(lateCalls, 0);
+    }
+}
+
+// On the raising thread a listener may remove itself, or others, without waiting for itself; the others don't run.
+TEST(Threads, AListenerMayRemoveItselfAndOthersWhileTheEventIsRaised) {
+    static SharedEvent<> event;
+    std::string calls;
+    ListenerId first{}, second{};
+    first = event.Add([&] {
+        calls += "first ";
+        event.Remove(first);
+        event.Remove(second);
+    });
+    second = event.Add([&] { calls += "second "; });
+    event.Add([&] {
+        calls += "third ";
+        event.Clear();
+        event.Add([&] { calls += "added "; });
+    });
+    event();
+    event();
+    EXPECT_EQ(calls, "first third added ");
+    event.Clear();
+
+    ListenerId nested{};
+    int depth = 0;
+    nested = event.Add([&] {
+        if (++depth == 1) return event();  // the inner call removes it while this one runs
+        event.Remove(nested);
+    });
+    event();
+    event();
+    EXPECT_EQ(depth, 2);
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ public:
     Ref<Button> DoublePriceButton;
 
     void ShowRewardAds();
+    // The video's answer. This game's advertising facade answers every request with success, so a failed video
+    // comes only this way.
+    void OnVideoAnswered(bool isRewarded);
 
 private:
     void OnCreate() override;
-    void OnVideoAnswered(bool isRewarded);
 };
 
 }  // namespace Varnholt::Framework
