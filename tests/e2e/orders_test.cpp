@@ -137,7 +137,7 @@ TEST(PiggyBank, AnOrderThatARestartedServerForgotHoldsTheBankBackNoMore) {
     shop.game->Do("wait 3400");
     const long past = CountIn(shop.game->StandardError(), kAskedAgain);
     EXPECT_GT(past, asked);
-    EXPECT_THAT(shop.game->StandardError(), testing::HasSubstr("it is dropped"));
+    EXPECT_THAT(shop.game->StandardError(), testing::HasSubstr("is kept: dropped"));
     shop.ComeBack();
     shop.game->Do("wait 600");
     EXPECT_EQ(CountIn(shop.game->StandardError(), kAskedAgain), past);

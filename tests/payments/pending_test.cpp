@@ -148,7 +148,8 @@ TEST_P(ASettledOrder, HeldItsProductBackUntilThen) {
     EXPECT_EQ(Gained(), settled == kPaid ? 500 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PaidOrFailed, ASettledOrder, testing::Values(kPaid, kFailed));
+INSTANTIATE_TEST_SUITE_P(PaidOrFailed, ASettledOrder, testing::Values(kPaid, kFailed),
+                         [](const auto& info) { return info.param == kPaid ? "Paid" : "Failed"; });
 
 TEST_F(PendingOrder, IsAskedAgainOnABackOffOfAtMostThreeMinutes) {
     PayAndLeavePending();
@@ -267,8 +268,7 @@ const Told kPayCentreAnswers[] = {
 const Told kGameServerAnswers[] = {
     {"BeingPaidPastTheLimit", R"({"code": 0, "data": {"status": 1, "order_id": "A"}})", Move::Seen, 100, false, true,
      true},
-    {"ForgottenWithinTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 71, false,
-     true},
+    {"ForgottenWithinTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 71, false, true},
     {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
      false, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},

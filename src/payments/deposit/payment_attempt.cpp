@@ -103,8 +103,7 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
 
 Settlement PaymentAttempt::Disowned() const {
     if (isPastLimit) {
-        DebugLog::LogWarning("The payment server doesn't settle an order past the time for which it is kept; it is "
-                             "dropped");
+        DebugLog::LogWarning("An order that its server doesn't settle is past the time for which it is kept: dropped");
         return Drop();
     }
     PaymentOrders::MarkPending(*this, false);

@@ -19,8 +19,8 @@ public:
 
     delegate_OnResult OnResult;
     // Where it is set, it runs in OnResult's stead when the server gives no reply of its own: no answer by the last
-    // attempt, or an HTTP error status. It is told why. Left unset, OnResult has the client's failure in a reply's form,
-    // which reads like one of the server's.
+    // attempt, or an HTTP error status. It is told why. Left unset, OnResult has the client's failure in a reply's
+    // form, which reads like one of the server's.
     std::function<void(const std::string& failure)> OnNoReply;
     float delayRe = 0;  // seconds before each attempt
     std::string signature;
