@@ -1,7 +1,10 @@
 // Orders that their server has not settled when the checkout asks: they stay open, in the save, until it does.
+#include "core/name_hash.h"
+#include "core/save/format/save_snapshot.h"
 #include "payments/deposit/deposit_info_ui.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
+#include "payments/module/function_define.h"
 #include "shop_app.h"
 
 namespace {
@@ -14,21 +17,44 @@ constexpr int kUnpaid = 0;  // the page was closed before paying
 constexpr int kPending = 1;
 constexpr int kFailed = 2;
 constexpr int kPaid = 3;
-constexpr int kNoAnswer = -1;  // the server answers with an HTTP error
 constexpr double kHour = 3600;
 constexpr auto npos = std::string::npos;
 
-class PendingOrder : public testing::Test, protected ShopApp {
+// What the pay centre answers about an order it has forgotten, as the sandbox does once restarted.
+constexpr const char* kNoSuchOrder =
+    R"({"info": "", "status": 0, "error": {"error_code": 404, "error_msg": "There is no such order"}})";
+
+// A player on the menu, with a pay centre of the test's own, and what a test of pending orders looks at.
+class Shopper : protected ShopApp {
 protected:
-    // A PayPal payment that the pay centre answers at once with a pending order.
-    void PayAndLeavePending(std::string_view order = "A") {
-        IAPManager::BuyProduct(GoldSmall);
-        AnswerLaunch(order, "complete");
-        AnswerQuery(order, kPending);
-        app.TapButton("paypal");
-        app.Wait(0.5);
+    using ShopApp::ShopApp;
+
+    // A payment that the server answers at once with a pending order: by PayPal at the pay centre, or by Cash App at
+    // the game server, through its page.
+    void PayAndLeavePending(std::string_view order = "A", ProductKeyType product = GoldSmall) {
+        IAPManager::BuyProduct(product);
+        if (FunctionDefine::Instance->isPayCenter) {
+            AnswerLaunch(order, "complete");
+            AnswerQuery(order, kPending);
+            app.TapButton("paypal");
+        } else {
+            replies["/charge/create/"] = fmt::format(
+                R"({{"code": 0, "data": {{"step": "webview", "charge_id": {}, "order_id": "{}",
+                    "url": "https://pay.test/page", "monitor": {{"sub_string": ["/end"]}}}}}})",
+                static_cast<int>(product), order);
+            AnswerCommit(order, kPending);
+            replies["/page"] = R"(<a href="/end">Done</a>)";
+            app.TapButton("cash_app");
+            app.TapButton("Done");
+        }
+        app.WaitUntil([product] { return IAPManager::IsPaymentPending(product); }, 3);
     }
-    size_t Asked() const { return SentTo("/orders/query").size(); }
+    void AnswerCommit(std::string_view order, int state) {
+        replies["/charge/webview/commit"] =
+            fmt::format(R"({{"code": 0, "data": {{"status": {}, "order_id": "{}"}}}})", state, order);
+    }
+    // The queries and commits since the last launch.
+    size_t Asked() const { return SentTo("/orders/query").size() + SentTo("/charge/webview/commit").size(); }
     size_t AskedAbout(std::string_view order) const { return SentTo(fmt::format("order_no={}&", order)).size(); }
     int Gained() const { return Coins() - startingCoins; }
     // The failure events since the last look: each shows the failure toast.
@@ -36,100 +62,94 @@ protected:
         return std::ranges::count_if(
             app.TakeLog(), [](const std::string& line) { return line.find("OnChargeFailed commodity id") != npos; });
     }
-    // What a launch on a new day offers, and a grant's popup, so that the store can be reached again.
-    void TakeWhatIsOffered() {
-        for (int offer = 0; offer < 4; ++offer) {
-            if (app.HasButton("DailyClaim")) {
-                app.TapButton("DailyClaim");
-                app.Wait(3);
-            } else if (app.HasButton("Claim")) {
-                Claim(app);
-            }
-        }
-    }
-    void Answer(std::string_view order, int state) {
-        state == kNoAnswer ? void(replies.erase("/orders/query")) : AnswerQuery(order, state);
+    // The player leaves the game and comes back to it, which starts a round of questions.
+    void ComeBack(double seconds = 0.5) {
+        app.Do("focus off");
+        app.Do("focus on");
+        app.Wait(seconds);
     }
 
     const int startingCoins = Coins();
 };
 
+class PendingOrder : public testing::Test, protected Shopper {};
+
 // Only an order being paid is shown as pending and closes the checkout; one whose page was closed first has failed,
 // for the player, who may try again. Either is still asked about quietly, and granted if it turns out paid; a later
 // failure is reported only for the one that was shown as pending.
-TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter) {
-    replies["/page"] = "<p>Total</p>";
-    const struct {
-        int state;
-        const char* step;  // "webview": the page, closed by the player
-        int later;
-    } cases[] = {{kPending, "complete", kPaid},  {kPending, "complete", kFailed}, {kUnpaid, "complete", kPaid},
-                 {kUnpaid, "complete", kFailed}, {kUnpaid, "webview", kPaid},     {kUnpaid, "webview", kFailed},
-                 {kUnpaid, "webview", kPending}};
-    int order = 0;
-    for (const auto& [state, step, later] : cases) {
-        const std::string name = fmt::format("O{}", ++order);
-        SCOPED_TRACE(fmt::format("{} {} then {}", step, state, later));
-        const int coins = Coins();
-        IAPManager::BuyProduct(GoldSmall);
-        AnswerLaunch(name, step);
-        AnswerQuery(name, state);
-        FailuresReported();
-        app.TapButton("paypal");
-        if (std::string_view(step) == "webview") app.TapButton("Close");
-        app.Wait(0.5);
-        const bool isPending = state == kPending;
-        EXPECT_EQ(app.HasText(IAPManager::kPendingText), isPending);
-        EXPECT_EQ(FailuresReported(), isPending ? 0 : 1);
-        EXPECT_EQ(app.HasButton("paypal"), !isPending);
-        EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), isPending);
+struct Shown {
+    int state;
+    const char* step;  // "webview": the page, closed by the player
+    int later;
+};
 
-        DepositInfoUI::Instance->CloseUI();
-        AnswerQuery(name, later);
-        app.Do("focus off");
-        app.Do("focus on");
-        app.Wait(0.5);
-        EXPECT_EQ(AskedAbout(name), 2);
-        if (later == kPaid) Claim(app);
-        EXPECT_EQ(Coins() - coins, later == kPaid ? 500 : 0);
-        EXPECT_EQ(FailuresReported(), later == kFailed && isPending ? 1 : 0);
-        // Found being paid in the background, it is not sold again meanwhile.
-        EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), later == kPending);
-        app.Wait(5);  // until the toast has gone
-    }
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.step << " " << shown.state << " then " << shown.later;
 }
+
+class AnOrderAsked : public testing::TestWithParam<Shown>, protected Shopper {};
+
+TEST_P(AnOrderAsked, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter) {
+    const auto& [state, step, later] = GetParam();
+    replies["/page"] = "<p>Total</p>";
+    IAPManager::BuyProduct(GoldSmall);
+    AnswerLaunch("A", step);
+    AnswerQuery("A", state);
+    FailuresReported();
+    app.TapButton("paypal");
+    if (std::string_view(step) == "webview") app.TapButton("Close");
+    app.Wait(0.5);
+    const bool isPending = state == kPending;
+    EXPECT_EQ(app.HasText(IAPManager::kPendingText), isPending);
+    EXPECT_EQ(FailuresReported(), isPending ? 0 : 1);
+    EXPECT_EQ(app.HasButton("paypal"), !isPending);
+    EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), isPending);
+
+    DepositInfoUI::Instance->CloseUI();
+    AnswerQuery("A", later);
+    ComeBack();
+    EXPECT_EQ(AskedAbout("A"), 2);
+    EXPECT_EQ(Gained(), later == kPaid ? 500 : 0);
+    EXPECT_EQ(FailuresReported(), later == kFailed && isPending ? 1 : 0);
+    // Found being paid in the background, it is not sold again meanwhile.
+    EXPECT_EQ(PaymentOrders::IsPendingFor(static_cast<int>(GoldSmall)), later == kPending);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AnOrderAsked,
+                         testing::Values(Shown{kPending, "complete", kPaid}, Shown{kPending, "complete", kFailed},
+                                         Shown{kUnpaid, "complete", kPaid}, Shown{kUnpaid, "complete", kFailed},
+                                         Shown{kUnpaid, "webview", kPaid}, Shown{kUnpaid, "webview", kFailed},
+                                         Shown{kUnpaid, "webview", kPending}));
 
 // Until its order is settled either way, the product is not sold again: paying twice for one order grants once.
-TEST_F(PendingOrder, HoldsItsProductBackUntilItIsSettled) {
-    for (const int settled : {kPaid, kFailed}) {
-        SCOPED_TRACE(settled);
-        const std::string order = settled == kPaid ? "A" : "B";
-        const auto holder = BuildHolder(GoldSmall);
-        const std::string price = holder->priceText->Text();
-        PayAndLeavePending(order);
+class ASettledOrder : public testing::TestWithParam<int>, protected Shopper {};
 
-        EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
-        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
-        EXPECT_EQ(holder->priceText->Text(), "Pending");
-        EXPECT_FALSE(holder->purchaseButton->Interactable());
-        IAPManager::BuyProduct(GoldSmall);
-        EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+TEST_P(ASettledOrder, HeldItsProductBackUntilThen) {
+    const int settled = GetParam();
+    const auto holder = BuildHolder(GoldSmall);
+    const std::string price = holder->priceText->Text();
+    PayAndLeavePending();
 
-        AnswerQuery(order, settled);
-        app.Do("focus off");
-        app.Do("focus on");
-        app.Wait(0.5);
-        if (settled == kPaid) Claim(app);
-        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
-        EXPECT_EQ(holder->priceText->Text(), price);
-        EXPECT_TRUE(holder->purchaseButton->Interactable());
-        IAPManager::BuyProduct(GoldSmall);
-        EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
-        DepositInfoUI::Instance->CloseUI();
-        holder->Object().DestroyNow();
-    }
-    EXPECT_EQ(Gained(), 500);
+    EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
+    EXPECT_EQ(holder->priceText->Text(), "Pending");
+    EXPECT_FALSE(holder->purchaseButton->Interactable());
+    IAPManager::BuyProduct(GoldSmall);
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+
+    AnswerQuery("A", settled);
+    ComeBack();
+    if (settled == kPaid) Claim(app);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+    EXPECT_EQ(holder->priceText->Text(), price);
+    EXPECT_TRUE(holder->purchaseButton->Interactable());
+    IAPManager::BuyProduct(GoldSmall);
+    EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
+    EXPECT_EQ(Gained(), settled == kPaid ? 500 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PaidOrFailed, ASettledOrder, testing::Values(kPaid, kFailed),
+                         [](const auto& info) { return info.param == kPaid ? "Paid" : "Failed"; });
 
 TEST_F(PendingOrder, IsAskedAgainOnABackOffOfAtMostThreeMinutes) {
     PayAndLeavePending();
@@ -159,32 +179,32 @@ TEST_F(PendingOrder, IsAskedAgainWhenThePlayerComesBack) {
     EXPECT_EQ(Gained(), 500);
 }
 
-TEST_F(PendingOrder, IsGrantedOnceAfterARestartOrAKill) {
-    for (const bool isKilled : {false, true}) {
-        SCOPED_TRACE(isKilled ? "killed" : "closed");
-        const std::string order = isKilled ? "B" : "A";
-        const int coins = Coins();
-        PayAndLeavePending(order);
-        Relaunch(60, isKilled);
-        EXPECT_EQ(Asked(), 1);
-        EXPECT_EQ(Coins(), coins);
+class AGameThatEnds : public testing::TestWithParam<bool>, protected Shopper {};
 
-        AnswerPaid(order);
-        Relaunch(60, isKilled);
-        EXPECT_EQ(Coins(), coins + 500);
-        Relaunch(60, isKilled);
-        EXPECT_EQ(Asked(), 0);
-        EXPECT_EQ(Coins(), coins + 500);
+TEST_P(AGameThatEnds, GrantsAPendingOrderOnceAtALaterLaunch) {
+    const bool isKilled = GetParam();
+    PayAndLeavePending();
+    Relaunch(60, isKilled);
+    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(Gained(), 0);
 
-        // The server names the granted order again, for another purchase: nothing more is granted.
-        IAPManager::BuyProduct(GoldMega);
-        app.TapButton("paypal");
-        app.Wait(0.5);
-        EXPECT_TRUE(app.HasText("charge failed!"));
-        EXPECT_EQ(Coins(), coins + 500);
-        DepositInfoUI::Instance->CloseUI();
-    }
+    AnswerPaid("A");
+    Relaunch(60, isKilled);
+    EXPECT_EQ(Gained(), 500);
+    Relaunch(60, isKilled);
+    EXPECT_EQ(Asked(), 0);
+    EXPECT_EQ(Gained(), 500);
+
+    // The server names the granted order again, for another purchase: nothing more is granted.
+    IAPManager::BuyProduct(GoldMega);
+    app.TapButton("paypal");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.HasText("charge failed!"));
+    EXPECT_EQ(Gained(), 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrKilled, AGameThatEnds, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "Closed"; });
 
 TEST_F(PendingOrder, ThatFailsIsReportedOnceAndForgotten) {
     PayAndLeavePending();
@@ -197,43 +217,196 @@ TEST_F(PendingOrder, ThatFailsIsReportedOnceAndForgotten) {
     EXPECT_EQ(Gained(), 0);
 }
 
-// The device clock may be moved either way. An order past the limit is asked about once more, and dropped only if the
-// server answers that it is not paid; the player, told it was pending, is told once that it failed.
-TEST_F(PendingOrder, PastTheLimitIsAskedOnceMoreSoThatNoMovedClockLosesAPaidOrder) {
-    const struct {
-        double hours;
-        int answer;
-        bool isKept;
-        bool isTold;
-    } cases[] = {
-        {71, kPaid, false, false},   {73, kPaid, false, false},    {-100, kPaid, false, false},
-        {71, kPending, true, false}, {73, kPending, false, true},  {73, kFailed, false, true},
-        {73, kUnpaid, false, true},  {73, kNoAnswer, true, false},
-    };
-    int order = 0;
-    for (const auto& [hours, answer, isKept, isTold] : cases) {
-        const std::string name = fmt::format("C{}", ++order);
-        SCOPED_TRACE(fmt::format("{} h, then {}", hours, answer));
-        const int coins = Coins();
-        PayAndLeavePending(name);
-        Answer(name, answer);
-        FailuresReported();
-        Relaunch(hours * kHour);
-        EXPECT_EQ(AskedAbout(name), 1);
-        EXPECT_EQ(Coins() - coins, answer == kPaid ? 500 : 0);
-        EXPECT_EQ(FailuresReported(), isTold ? 1 : 0);
+// An order's age is the time that the running game has seen pass, and only the server's word ends it. A clock moved
+// either way, or a relaunch long after, makes no order older.
+enum class Move { Seen, SkippedClock, Relaunched };
 
-        Relaunch(60);
-        EXPECT_EQ(AskedAbout(name), isKept ? 1 : 0);
-        EXPECT_EQ(FailuresReported(), 0);
-        if (isKept) {
-            // A pending order holds its product back: this one fails, so that the next case may buy it.
-            AnswerQuery(name, kFailed);
-            Relaunch(60);
-        }
-        TakeWhatIsOffered();
-    }
+struct Told {
+    const char* name;
+    std::string answer;  // the reply to a query, or "refused" for no connection
+    Move move;
+    double hours;
+    bool isGranted = false;
+    bool isKept = false;        // it is asked about again
+    bool isHeldBack = false;    // its product is not sold meanwhile
+    bool isToldFailed = false;  // the player, told that it was pending, is told that it failed
+};
+
+void PrintTo(const Told& told, std::ostream* out) {
+    *out << told.name;
 }
+
+std::string OrderIs(int state) {
+    return fmt::format(R"({{"status": 1, "data": {{"order_no": "A", "status": {}}}}})", state);
+}
+
+const Told kPayCentreAnswers[] = {
+    {"PaidLate", OrderIs(kPaid), Move::Seen, 100, true},
+    {"PaidAfterTheClockMovedOn", OrderIs(kPaid), Move::Relaunched, 73, true},
+    {"PaidAfterTheClockMovedBack", OrderIs(kPaid), Move::Relaunched, -100, true},
+    {"FailedAtOnce", OrderIs(kFailed), Move::Seen, 1, false, false, false, true},
+    {"Cancelled", OrderIs(9), Move::Seen, 1, false, false, false, true},
+    {"BeingRefunded", OrderIs(4), Move::Seen, 1, false, false, false, true},
+    {"Refunded", OrderIs(5), Move::Seen, 1, false, false, false, true},
+    {"BeingPaidPastTheLimit", OrderIs(kPending), Move::Seen, 100, false, true, true},
+    {"BeingPaidAfterSkipClock", OrderIs(kPending), Move::SkippedClock, 73, false, true, true},
+    {"BeingPaidAtALaunch73HoursOn", OrderIs(kPending), Move::Relaunched, 73, false, true, true},
+    {"NotPaidYetWithinTheLimit", OrderIs(kUnpaid), Move::Seen, 71, false, true},
+    {"NotPaidYetAfterSkipClock", OrderIs(kUnpaid), Move::SkippedClock, 73, false, true},
+    {"NotPaidYetAtALaunchAYearOn", OrderIs(kUnpaid), Move::Relaunched, 365 * 24, false, true},
+    {"NotPaidYetPastTheLimit", OrderIs(kUnpaid), Move::Seen, 73, false, false, false, true},
+    {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true},
+    {"ForgottenWithinTheLimit", kNoSuchOrder, Move::Seen, 71, false, true},
+    {"ForgottenAtALaunchAYearOn", kNoSuchOrder, Move::Relaunched, 365 * 24, false, true},
+    {"ForgottenPastTheLimit", kNoSuchOrder, Move::Seen, 73, false, false, false, true},
+    {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
+    {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
+    {"UnansweredWithNoData", R"({"status": 1})", Move::Seen, 100, false, true, true},
+    {"UnansweredWithNoConnection", "refused", Move::Seen, 100, false, true, true},
+};
+
+const Told kGameServerAnswers[] = {
+    {"BeingPaidPastTheLimit", R"({"code": 0, "data": {"status": 1, "order_id": "A"}})", Move::Seen, 100, false, true,
+     true},
+    {"ForgottenWithinTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 71, false, true},
+    {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
+     false, true},
+    {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
+    {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
+};
+
+class AnOpenOrder : public testing::TestWithParam<std::pair<bool, Told>>, protected Shopper {
+protected:
+    AnOpenOrder() : Shopper(GetParam().first ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+
+    void Answer(const std::string& answer) {
+        const char* path = GetParam().first ? "/orders/query" : "/charge/webview/commit";
+        answer.empty() ? void(replies.erase(path)) : void(replies[path] = answer);
+        if (answer != "refused") return;
+        app.Http().responder = [responder = app.Http().responder,
+                                path](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
+            if (request.url.find(path) == npos) return responder(request);
+            return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
+        };
+    }
+    void Pass(Move move, double hours) {
+        switch (move) {
+            case Move::Seen:
+                // One frame as long as that, as if the game had been left running: the round that follows asks.
+                app.Frame(hours * kHour);
+                app.Wait(12);  // long enough for a request that gets no answer to be tried five times
+                return;
+            case Move::SkippedClock:
+                app.Do(fmt::format("skip-clock {}", hours * kHour));
+                ComeBack();
+                return;
+            case Move::Relaunched: Relaunch(hours * kHour); return;
+        }
+    }
+};
+
+TEST_P(AnOpenOrder, IsSettledByItsServersWordAndNoClock) {
+    const Told& told = GetParam().second;
+    PayAndLeavePending();
+    ASSERT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+    Answer(told.answer);
+    FailuresReported();
+    const size_t asked = Asked();
+    Pass(told.move, told.hours);
+    EXPECT_GT(Asked(), told.move == Move::Relaunched ? 0 : asked);
+    EXPECT_EQ(Gained(), told.isGranted ? 500 : 0);
+    EXPECT_EQ(IAPManager::IsPaymentPending(GoldSmall), told.isHeldBack);
+    EXPECT_EQ(FailuresReported(), told.isToldFailed ? 1 : 0);
+
+    const size_t before = Asked();
+    ComeBack(12);
+    EXPECT_EQ(Asked() > before, told.isKept);
+    EXPECT_EQ(Gained(), told.isGranted ? 500 : 0);
+    EXPECT_EQ(FailuresReported(), 0);
+}
+
+std::vector<std::pair<bool, Told>> AtEither() {
+    std::vector<std::pair<bool, Told>> rows;
+    for (const Told& told : kPayCentreAnswers) rows.emplace_back(true, told);
+    for (const Told& told : kGameServerAnswers) rows.emplace_back(false, told);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnOpenOrder, testing::ValuesIn(AtEither()), [](const auto& info) {
+    return std::string(info.param.first ? "PayCentre_" : "GameServer_") + info.param.second.name;
+});
+
+// The seen time is kept with the order, so it adds up across launches, however long the game was away.
+TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {
+    PayAndLeavePending();
+    AnswerQuery("A", kUnpaid);
+    app.Frame(40 * kHour);
+    Relaunch(365 * 24 * kHour);
+    EXPECT_EQ(AskedAbout("A"), 1);
+    app.Frame(30 * kHour);
+    ComeBack();
+    EXPECT_EQ(AskedAbout("A"), 2);
+    app.Frame(3 * kHour);
+    ComeBack();
+    EXPECT_EQ(AskedAbout("A"), 3);
+    ComeBack();
+    EXPECT_EQ(AskedAbout("A"), 3);
+}
+
+// A save of an earlier version has its orders' opening time by the device clock alone: an order there starts at the
+// age of 0, however long ago that clock says it was opened.
+TEST(PendingOrderOfAnEarlierSave, StartsAtTheAgeOfNothing) {
+    ShopApp shop;
+    shop.app.Shutdown();
+    const std::int32_t hash = Core::NameHash(PaymentOrdersSave::FullName);
+    // As it was written before orders kept their age, opened a year before the device clock says now.
+    const std::string record = R"({"open": [{"order_no": "A", "app_order_id": "2025-3-5-1-1-1", "channel": "paypal",
+        "atGameServer": false, "commodity": {"id": 2, "amount": 0.99, "extra_items": {"2": 500}, "posision": 500},
+        "openedAt": 1741176000, "pending": true}], "granted": []})";
+    Core::SaveSnapshot snapshot = Core::SaveSnapshot::Decode(*shop.app.data.Read("save"));
+    std::erase_if(snapshot.entries, [hash](const auto& entry) { return entry.hash == hash; });
+    snapshot.entries.push_back({hash, std::make_shared<const std::string>(record)});
+    shop.app.data.Write("save", snapshot.Encode());
+    shop.AnswerQuery("A", kUnpaid);
+    shop.Relaunch();
+    EXPECT_EQ(shop.SentTo("order_no=A&").size(), 1);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+    shop.app.Do("focus off");
+    shop.app.Do("focus on");
+    shop.app.Wait(0.5);
+    EXPECT_EQ(shop.SentTo("order_no=A&").size(), 2);
+}
+
+// An order that its server has forgotten, as a restarted sandbox does, holds its product back no more, and is asked
+// about until it is past the limit by the game's own time.
+class AForgottenOrder : public testing::TestWithParam<ProductKeyType>, protected Shopper {};
+
+TEST_P(AForgottenOrder, HoldsItsProductBackNoMore) {
+    const ProductKeyType product = GetParam();
+    app.data.Write("piggybank.json", R"({"coinsStored": 3000})");
+    PayAndLeavePending("A", product);
+    ASSERT_FALSE(IAPManager::IsOnSale(product));
+
+    replies["/orders/query"] = kNoSuchOrder;
+    Relaunch(365 * 24 * kHour);
+    EXPECT_EQ(AskedAbout("A"), 1);
+    EXPECT_TRUE(IAPManager::IsOnSale(product));
+    IAPManager::BuyProduct(product);
+    EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
+    DepositInfoUI::Instance->CloseUI();
+
+    app.Wait(31);  // the next round of the back-off
+    EXPECT_EQ(AskedAbout("A"), 2);
+    app.Frame(73 * kHour);
+    app.Wait(1);
+    EXPECT_EQ(AskedAbout("A"), 3);
+    app.Wait(600);
+    EXPECT_EQ(AskedAbout("A"), 3);
+    EXPECT_EQ(Gained(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, AForgottenOrder, testing::Values(PiggyBank, GoldSmall, NoAds),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST(GameServerCheckout, ClosesAfterAPaidOrderAsThePayCentreOneDoes) {
     ShopApp shop(R"({"payment": {"isPayCenter": false}})");

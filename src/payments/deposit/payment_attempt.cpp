@@ -22,10 +22,6 @@ void WarnOfAnotherOrder() {
     DebugLog::LogWarning("The payment server's reply is about another order; nothing is granted");
 }
 
-bool Is(int orderStatus, QueryOrderState state) {
-    return orderStatus == static_cast<int>(state);
-}
-
 }  // namespace
 
 PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Commodity& commodity,
@@ -79,24 +75,43 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
         if (!isInBackground) Fail();
         return Settlement::Unanswered;
     }
-    const bool isPaid = Is(orderStatus, QueryOrderState::PaySuccess);
-    if (isLastQuery && !isPaid) {
-        DebugLog::LogWarning("An order is not paid past the time for which it is asked about, and is dropped");
+    switch (static_cast<QueryOrderState>(orderStatus)) {
+        case QueryOrderState::PaySuccess: return Grant();
+        case QueryOrderState::Paying:
+            DebugLog::Log("The order is still pending, and will be asked about again");
+            // Found in the background too, since the screens that sell its product then say that it is pending.
+            PaymentOrders::MarkPending(*this);
+            if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+            return Settlement::Pending;
+        case QueryOrderState::Creat:
+            if (isPastLimit) {
+                DebugLog::LogWarning("An order is not paid yet past the time for which it is kept, and is dropped");
+                return Drop();
+            }
+            DebugLog::Log("The order is not paid yet, and will be asked about again");
+            PaymentOrders::MarkPending(*this, false);
+            if (!isInBackground) Fail();
+            return Settlement::Unpaid;
+        case QueryOrderState::PayFailed:
+        case QueryOrderState::PayBacking:
+        case QueryOrderState::PayBacked:
+        case QueryOrderState::PayCancel: return Drop();
+    }
+    DebugLog::LogWarning("The payment server gave an order a state that the game doesn't know: {}", orderStatus);
+    return Disowned();
+}
+
+Settlement PaymentAttempt::Disowned() const {
+    if (isPastLimit) {
+        DebugLog::LogWarning("An order that its server doesn't settle is past the time for which it is kept: dropped");
         return Drop();
     }
-    if (Is(orderStatus, QueryOrderState::Paying)) {
-        DebugLog::Log("The order is still pending, and will be asked about again");
-        // Found in the background too, since the screens that sell its product then say that it is pending.
-        PaymentOrders::MarkPending(*this);
-        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
-        return Settlement::Pending;
-    }
-    if (Is(orderStatus, QueryOrderState::Creat)) {
-        DebugLog::Log("The order is not paid yet, and will be asked about again");
-        if (!isInBackground) Fail();
-        return Settlement::Unpaid;
-    }
-    if (!isPaid) return Drop();
+    PaymentOrders::MarkPending(*this, false);
+    if (!isInBackground) Fail();
+    return Settlement::Unanswered;
+}
+
+Settlement PaymentAttempt::Grant() const {
     if (PaymentOrders::IsGranted(*this)) {
         DebugLog::LogWarning("The order was granted before; nothing more is granted");
         PaymentOrders::Close(*this);

@@ -23,8 +23,7 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     std::string order_no;         // the server's name for the order, once it has one
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
-    bool isLastQuery = false;     // past the time for which an open order is asked about: an answer that is not
-                                  // "paid" drops it
+    bool isPastLimit = false;     // older than the time for which an order that is not paid yet is kept
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
@@ -38,10 +37,15 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // The one place where an order counts as paid: when the reply is about this one, says so, and the order was not
     // granted before. Paid raises the success event. Pending marks the order so, which takes its product off sale,
     // and in a checkout raises the pending event; every other ending there raises the failure event. In the background
-    // only an order marked pending raises the failure event when it fails; the rest is quiet. The last query of an
-    // order drops it unless it is paid or the server has not answered about it.
+    // only an order marked pending raises the failure event when it fails; the rest is quiet. Only the server's word
+    // ends an order: failed, cancelled or refunded, it is dropped; being paid, it is kept however old it is; not paid
+    // yet, it is kept, with its product on sale, until it is past the limit.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
+    // The server has answered about the order with an error of its own, as it does about one that it has forgotten,
+    // or with a state that the game doesn't know. The order holds its product back no more, and is kept, in case the
+    // server knows it again, until it is past the limit. A checkout reports it as a failure.
+    Settlement Disowned() const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
     Settlement Drop() const;
@@ -52,6 +56,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
 
     // The "Failed" line of the log, which also marks the failures that raise no event.
     static void NoticeFailure();
+
+private:
+    Settlement Grant() const;
 };
 
 // Opens a server's payment page in the device's browser. An address that is not secure is refused with an error.

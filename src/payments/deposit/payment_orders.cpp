@@ -85,10 +85,10 @@ bool PaymentOrders::Close(const PaymentAttempt& attempt) {
     return true;
 }
 
-void PaymentOrders::MarkPending(const PaymentAttempt& attempt) {
+void PaymentOrders::MarkPending(const PaymentAttempt& attempt, bool isPending) {
     for (PaymentOrdersSave::OpenOrder& order : Record().open) {
-        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order) || order.pending) continue;
-        order.pending = true;
+        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order) || order.pending == isPending) continue;
+        order.pending = isPending;
         SaveController::MarkAsSaveIsRequired();
         Changed();
     }
@@ -107,15 +107,16 @@ void PaymentOrders::Expire(int maxAgeHours) {
     SaveController::MarkAsSaveIsRequired();
 }
 
+void PaymentOrders::Age(double seconds) {
+    for (PaymentOrdersSave::OpenOrder& order : Record().open) order.seenSeconds += std::max(seconds, 0.0);
+}
+
 std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
-    const std::int64_t now = Now();
-    const std::int64_t oldest = now - std::int64_t{maxAgeHours} * kSecondsPerHour;
+    const double limit = static_cast<double>(std::int64_t{maxAgeHours} * kSecondsPerHour);
     std::vector<PaymentAttempt> attempts;
-    for (PaymentOrdersSave::OpenOrder& order : Record().open) {
-        if (order.openedAt > now) {
-            order.openedAt = now;
-            SaveController::MarkAsSaveIsRequired();
-        }
+    // So that their ages are kept, if the game is killed, up to this round.
+    if (!Record().open.empty()) SaveController::MarkAsSaveIsRequired();
+    for (const PaymentOrdersSave::OpenOrder& order : Record().open) {
         PaymentAttempt& attempt = attempts.emplace_back();
         attempt.name = order.channel;
         attempt.app_order_id = order.app_order_id;
@@ -126,7 +127,7 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
         attempt.order_no = order.order_no;
         attempt.atGameServer = order.atGameServer;
         attempt.isInBackground = true;
-        attempt.isLastQuery = order.openedAt < oldest;
+        attempt.isPastLimit = order.seenSeconds > limit;
     }
     return attempts;
 }

@@ -20,12 +20,16 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         std::string channel;
         bool atGameServer = false;
         NetWork::Commodity commodity;
-        std::int64_t openedAt = 0;  // Unix seconds
+        std::int64_t openedAt = 0;  // Unix seconds, by the device's clock, which may be moved: nothing counts on it
         // A server has answered that it is being paid, and the screens that sell its product say so: until it is
         // settled, that product is not sold again.
         bool pending = false;
+        // Its age: the real seconds that the running game has seen pass since it was opened. No moved clock and no
+        // relaunch makes an order older, so none is dropped for the time that only a clock says has gone by.
+        double seenSeconds = 0;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
-                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending), (), ())
+                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds),
+                             (), ())
     };
     struct GrantedOrder {
         std::string order_no;
@@ -64,15 +68,18 @@ public:
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);
-    // A server has said that it is being paid, in a checkout or in the background.
-    static void MarkPending(const PaymentAttempt& attempt);
+    // A server has said that it is being paid, in a checkout or in the background; or, with false, something that no
+    // longer holds its product back.
+    static void MarkPending(const PaymentAttempt& attempt, bool isPending = true);
     // Whether an order for this commodity (a product's key) is pending.
     static bool IsPendingFor(int commodityId);
 
     // Forgets the granted orders that no reply can name any more: those granted longer ago than `maxAgeHours`.
     static void Expire(int maxAgeHours);
-    // Each open order as an attempt that may ask about it. One opened longer ago than `maxAgeHours` is marked as its
-    // last query: the clock may have been moved on, so it is asked about once more before it goes. One opened "later"
-    // than now, by a clock that has since been moved back, counts from now.
+    // The running game has seen this much real time pass: every open order is that much older. It is saved with the
+    // next write of the save.
+    static void Age(double seconds);
+    // Each open order as an attempt that may ask about it, marked as past the limit where its age is more than
+    // `maxAgeHours`.
     static std::vector<PaymentAttempt> OpenAttempts(int maxAgeHours);
 };

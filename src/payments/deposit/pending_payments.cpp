@@ -51,6 +51,7 @@ void PendingPayments::OnFocusChanged(bool isForeground) {
 }
 
 void PendingPayments::OnUpdate() {
+    PaymentOrders::Age(Time::UnscaledDelta());
     if (isResumed && round.empty() && Time::UnscaledNow() >= nextRoundAt) StartRound();
 }
 
@@ -89,18 +90,25 @@ bool PendingPayments::Ask(const PaymentAttempt& attempt) {
     if (attempt.atGameServer) {
         NetWork::ChargeWebviewCommitRequest commit(
             attempt.order_no, "", "", [self = Ref(this), attempt](const NetWork::Response& response) {
-                if (response.code == NetWork::HttpRespCode::Succ) {
+                using Code = NetWork::HttpRespCode;
+                if (response.code == Code::Succ) {
                     const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
                     attempt.Settle(data.status, data.order_id);
+                } else if (Code::IsServers(response.code)) {
+                    attempt.Disowned();
                 }
                 if (self) self->OnAnswered();
             });
         return commit.Post();
     }
     QueryOrderRequest query(attempt.order_no, [self = Ref(this), attempt](const std::string& text) {
-        attempt.Settle(PayCenterResponse::ToObject<QueryOrderResponse>(text));
+        const auto reply = PayCenterResponse::ToObject<QueryOrderResponse>(text);
+        reply.IsServersError() ? attempt.Disowned() : attempt.Settle(reply);
         if (self) self->OnAnswered();
     });
+    query.OnNoReply = [self = Ref(this)](const std::string& /*failure*/) {
+        if (self) self->OnAnswered();
+    };
     return query.Get();
 }
 

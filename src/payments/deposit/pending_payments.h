@@ -1,7 +1,8 @@
 // Asks the payment servers again about the orders that they have not settled: at launch, when the player comes back
 // to the game, and on a back-off while it runs. Each answer is settled as the checkout's own would be, so an order
-// paid late is granted then; one that fails is reported only if it had been found pending. An order past the
-// time limit is asked about once more, and dropped unless that answer is "paid".
+// paid late is granted then; one that fails is reported only if it had been found pending. The orders age here, by
+// the real time that the running game sees pass; only one that is not paid yet, or that its server no longer knows,
+// is dropped past the time limit, and only on the server's word. No answer at all keeps every order.
 #pragma once
 
 #include <deque>

@@ -58,6 +58,8 @@ struct HttpRespCode {
     static constexpr bool IsActivityEndCode(int code) {
         return code == ActivityEnd || code == ProgressionRecharge_ActivityEnd;
     }
+    // A code that the server wrote, and not one with which the client reports no answer or one of no use.
+    static constexpr bool IsServers(int code) { return code >= 0 && (code < SerializeFail || code > SerializeFailEx); }
 };
 
 struct PopupNotice {

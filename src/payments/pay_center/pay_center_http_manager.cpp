@@ -80,7 +80,11 @@ void PayCenterHttpManager::OnRequestFinished(const PayCenterRequest& task, const
     const bool isAnswered = answer.outcome == HttpOutcome::Finished;
     const std::string message =
         isAnswered ? HTTPHelper::ToHTTPResponseErrorString(answer) : HTTPHelper::ToRequestErrorString(answer);
-    if (task.OnResult) task.OnResult(PayCenterResponse::Failure(message).ToJson());
+    if (task.OnNoReply) {
+        task.OnNoReply(message);
+    } else if (task.OnResult) {
+        task.OnResult(PayCenterResponse::Failure(message).ToJson());
+    }
     WarnOf(task, message);
 }
 

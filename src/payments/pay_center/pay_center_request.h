@@ -18,6 +18,10 @@ public:
     static constexpr int defTimeOut = 30;
 
     delegate_OnResult OnResult;
+    // Where it is set, it runs in OnResult's stead when the server gives no reply of its own: no answer by the last
+    // attempt, or an HTTP error status. It is told why. Left unset, OnResult has the client's failure in a reply's
+    // form, which reads like one of the server's.
+    std::function<void(const std::string& failure)> OnNoReply;
     float delayRe = 0;  // seconds before each attempt
     std::string signature;
 

@@ -24,7 +24,9 @@ std::string PayCenterResponse::ToJson() const {
 }
 
 PayCenterResponse PayCenterResponse::Unreadable(std::string_view reason) {
-    return Failure(fmt::format("Request Successfully, but the reply is of no use: {}", reason));
+    PayCenterResponse unreadable = Failure(fmt::format("Request Successfully, but the reply is of no use: {}", reason));
+    unreadable.isUnreadable = true;
+    return unreadable;
 }
 
 std::vector<NetWork::JavaScript> LaunchCreditCardData::HelperToJavaScript() const {

@@ -27,9 +27,13 @@ struct PayCenterResponse {
     std::string info;
     std::optional<int> status;  // 1 is success
     std::optional<Error> error;
+    bool isUnreadable = false;  // the client's, not the server's: what came could not be read as this reply
 
     int Status() const { return status.value_or(-1); }
     bool IsFailed() const { return Status() != 1; }
+    // Failed with an error that the server wrote, which a reply that can't be read has not. A request whose
+    // OnNoReply is left unset has the client's failures for a missing answer in this form too.
+    bool IsServersError() const { return IsFailed() && error && !isUnreadable; }
     std::string ErrorString() const;  // fit for the log
     std::string ErrorStringToUser() const;
     std::string ToJson() const;
