@@ -408,6 +408,43 @@ TEST_P(AForgottenOrder, HoldsItsProductBackNoMore) {
 INSTANTIATE_TEST_SUITE_P(Products, AForgottenOrder, testing::Values(PiggyBank, GoldSmall, NoAds),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
+// A granted order is remembered for the time that the game has seen pass, so a server that names it again grants
+// nothing more, however far the clock has been moved on meanwhile.
+TEST_F(PendingOrder, ThatWasGrantedIsRememberedWhateverTheClockSays) {
+    PayAndLeavePending();
+    AnswerPaid("A");
+    ComeBack();
+    ASSERT_EQ(Gained(), 500);
+    app.TapButton("Claim");
+    app.Do(fmt::format("skip-clock {}", 100 * kHour));
+    ComeBack();
+
+    IAPManager::BuyProduct(GoldMega);
+    app.TapButton("paypal");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.HasText("charge failed!"));
+    EXPECT_EQ(Gained(), 500);
+}
+
+// A code that the client keeps from its caller says nothing of the order; the round goes on, and so do the next.
+class AGameServerOrder : public testing::Test, protected Shopper {
+protected:
+    AGameServerOrder() : Shopper(R"({"payment": {"isPayCenter": false}})") {}
+};
+
+TEST_F(AGameServerOrder, IsStillAskedAboutAfterAReplyThatTheClientWithholds) {
+    PayAndLeavePending();
+    replies["/charge/webview/commit"] = R"({"code": 1204, "message": "No such account"})";
+    ComeBack();
+    const size_t asked = Asked();
+    app.Wait(PendingPayments::kLongestDelay + 1);
+    EXPECT_GT(Asked(), asked);
+
+    AnswerCommit("A", kPaid);
+    ComeBack();
+    EXPECT_EQ(Gained(), 500);
+}
+
 TEST(GameServerCheckout, ClosesAfterAPaidOrderAsThePayCentreOneDoes) {
     ShopApp shop(R"({"payment": {"isPayCenter": false}})");
     shop.replies["/charge/create/"] =

@@ -101,14 +101,16 @@ bool PaymentOrders::IsPendingFor(int commodityId) {
 }
 
 void PaymentOrders::Expire(int maxAgeHours) {
-    const std::int64_t oldest = Now() - std::int64_t{maxAgeHours} * kSecondsPerHour;
-    // Nothing asks about a granted order, so only a late reply of the run that granted it can name it again.
-    if (std::erase_if(Record().granted, [oldest](const auto& order) { return order.grantedAt < oldest; }) == 0) return;
+    const double limit = static_cast<double>(std::int64_t{maxAgeHours} * kSecondsPerHour);
+    // Nothing asks about a granted order, so only a late reply, or a server that names it again, can bring it back.
+    if (std::erase_if(Record().granted, [limit](const auto& order) { return order.seenSeconds > limit; }) == 0) return;
     SaveController::MarkAsSaveIsRequired();
 }
 
 void PaymentOrders::Age(double seconds) {
-    for (PaymentOrdersSave::OpenOrder& order : Record().open) order.seenSeconds += std::max(seconds, 0.0);
+    seconds = std::max(seconds, 0.0);
+    for (PaymentOrdersSave::OpenOrder& order : Record().open) order.seenSeconds += seconds;
+    for (PaymentOrdersSave::GrantedOrder& order : Record().granted) order.seenSeconds += seconds;
 }
 
 std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {

@@ -34,8 +34,9 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
     struct GrantedOrder {
         std::string order_no;
         bool atGameServer = false;
-        std::int64_t grantedAt = 0;  // Unix seconds
-        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt), (), ())
+        std::int64_t grantedAt = 0;  // Unix seconds, by the device's clock: nothing counts on it
+        double seenSeconds = 0;      // since it was granted, as an open order's age
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds), (), ())
     };
 
     std::vector<OpenOrder> open;
@@ -74,10 +75,11 @@ public:
     // Whether an order for this commodity (a product's key) is pending.
     static bool IsPendingFor(int commodityId);
 
-    // Forgets the granted orders that no reply can name any more: those granted longer ago than `maxAgeHours`.
+    // Forgets the granted orders that no reply can name any more: those granted more than `maxAgeHours` ago, by the
+    // time that the running game has seen pass.
     static void Expire(int maxAgeHours);
-    // The running game has seen this much real time pass: every open order is that much older. It is saved with the
-    // next write of the save.
+    // The running game has seen this much real time pass: every order, open or granted, is that much older. It is
+    // saved with the next write of the save.
     static void Age(double seconds);
     // Each open order as an attempt that may ask about it, marked as past the limit where its age is more than
     // `maxAgeHours`.

@@ -99,6 +99,10 @@ bool PendingPayments::Ask(const PaymentAttempt& attempt) {
                 }
                 if (self) self->OnAnswered();
             });
+        // A code that the client keeps from its caller says nothing about the order, and the round goes on.
+        commit.OnWithheld = [self = Ref(this)](const NetWork::Response& /*reply*/) {
+            if (self) self->OnAnswered();
+        };
         return commit.Post();
     }
     QueryOrderRequest query(attempt.order_no, [self = Ref(this), attempt](const std::string& text) {

@@ -184,6 +184,7 @@ bool GameServerHttpManager::OnRequestFinished(const HttpRequest& task, const Htt
     const bool isRepeated = handling == Handling::Fail && task.repeat > 0;
     const bool isWithheld = handling == Handling::Swallow || (isRepeated && task.CallOnceWhenError);
     if (!isWithheld && task.OnResult) engine::Guarded([&] { task.OnResult(*reading.reply); });
+    if (handling == Handling::Swallow && task.OnWithheld) engine::Guarded([&] { task.OnWithheld(*reading.reply); });
     return isRepeated;
 }
 

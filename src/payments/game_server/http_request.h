@@ -18,6 +18,9 @@ public:
     static constexpr int userLoginTimeOut = 30;
 
     delegate_OnResult OnResult;
+    // Where it is set, it runs in OnResult's stead for a code whose reply never reaches the caller, so that a caller
+    // that waits for an answer hears that none will come.
+    std::function<void(const Response&)> OnWithheld;
     float delayReq = 0;              // seconds before each attempt
     bool CallOnceWhenError = false;  // only the last attempt's failure is reported
     int needLog = 2;                 // 0 keeps the request and its reply out of the log
