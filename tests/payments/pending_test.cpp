@@ -21,8 +21,8 @@ constexpr auto npos = std::string::npos;
 class PendingOrder : public testing::Test, protected ShopApp {
 protected:
     // A PayPal payment that the pay centre answers at once with a pending order.
-    void PayAndLeavePending(std::string_view order = "A") {
-        IAPManager::BuyProduct(GoldSmall);
+    void PayAndLeavePending(std::string_view order = "A", ProductKeyType key = GoldSmall) {
+        IAPManager::BuyProduct(key);
         AnswerLaunch(order, "complete");
         AnswerQuery(order, kPending);
         app.TapButton("paypal");
@@ -99,20 +99,22 @@ TEST_F(PendingOrder, IsShownAsPendingOnlyWhileBeingPaidAndAskedAboutQuietlyAfter
     }
 }
 
-// Until its order is settled either way, the product is not sold again: paying twice for one order grants once.
+// Until its order is settled either way, a once-only product, as the piggy bank's coins, is not sold again: paying
+// twice for one order grants once.
 TEST_F(PendingOrder, HoldsItsProductBackUntilItIsSettled) {
+    app.data.Write("piggybank.json", R"({"coinsStored": 500})");
     for (const int settled : {kPaid, kFailed}) {
         SCOPED_TRACE(settled);
         const std::string order = settled == kPaid ? "A" : "B";
-        const auto holder = BuildHolder(GoldSmall);
+        const auto holder = BuildHolder(PiggyBank);
         const std::string price = holder->priceText->Text();
-        PayAndLeavePending(order);
+        PayAndLeavePending(order, PiggyBank);
 
-        EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_TRUE(IAPManager::IsPaymentPending(PiggyBank));
         EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
         EXPECT_EQ(holder->priceText->Text(), "Pending");
         EXPECT_FALSE(holder->purchaseButton->Interactable());
-        IAPManager::BuyProduct(GoldSmall);
+        IAPManager::BuyProduct(PiggyBank);
         EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
 
         AnswerQuery(order, settled);
@@ -120,10 +122,10 @@ TEST_F(PendingOrder, HoldsItsProductBackUntilItIsSettled) {
         app.Do("focus on");
         app.Wait(0.5);
         if (settled == kPaid) Claim(app);
-        EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+        EXPECT_FALSE(IAPManager::IsPaymentPending(PiggyBank));
         EXPECT_EQ(holder->priceText->Text(), price);
         EXPECT_TRUE(holder->purchaseButton->Interactable());
-        IAPManager::BuyProduct(GoldSmall);
+        IAPManager::BuyProduct(PiggyBank);
         EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
         DepositInfoUI::Instance->CloseUI();
         holder->Object().DestroyNow();

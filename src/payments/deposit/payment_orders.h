@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/save/save_object.h"
@@ -24,14 +25,18 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         // A server has answered that it is being paid, and the screens that sell its product say so: until it is
         // settled, that product is not sold again.
         bool pending = false;
+        // What it pays, quoted as it was opened, where that may change before it is paid (the piggy bank's coins).
+        std::optional<int> quote;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
-                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending), (), ())
+                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, quote), (),
+                             ())
     };
     struct GrantedOrder {
         std::string order_no;
         bool atGameServer = false;
         std::int64_t grantedAt = 0;  // Unix seconds
-        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt), (), ())
+        std::optional<int> quote;    // the open order's, until its grant has taken it
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, quote), (), ())
     };
 
     std::vector<OpenOrder> open;
@@ -61,6 +66,8 @@ public:
     static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
+    // The quote of the order marked granted last, once: its grant follows at once.
+    static std::optional<int> TakeGrantedQuote();
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);
