@@ -149,17 +149,25 @@ Seen Act(Shop& shop, const std::string& action) {
     return {first.toast || second.toast, first.pending || second.pending, first.error || second.error};
 }
 
-// A pending order holds its product back, in the store too, until it ends: here it fails, and the product is sold
-// again.
+// The text on a button, as the player sees it.
+std::string TextOf(const Json& state, std::string_view button) {
+    for (const Json& each : state["buttons"].Items()) {
+        if (each["name"].AsText() == button) return each["text"].AsText();
+    }
+    return "(no such button)";
+}
+
+// A pending coin pack stays on sale in the store at its price, since paying for it again grants it again. The order
+// is ended here, as failed, so that the next case has the server to itself.
 void EndPending(Shop& shop) {
     Player& game = *shop.game;
     game.TapButton("Store");
     game.Do("wait 1");
-    EXPECT_TRUE(game.HasText("Pending"));
-    EXPECT_FALSE(game.HasButton("Buy:GoldSmall"));
+    EXPECT_FALSE(game.HasText("Pending"));
+    EXPECT_EQ(TextOf(game.State(), "Buy:GoldSmall"), "USD 0.99");
     shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
     for (const char* command : {"focus off", "focus on"}) game.Do(command);
-    game.WaitForButton("Buy:GoldSmall");
+    game.WaitFor([](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });
     game.Do("wait 3");  // past the failure's toast
     shop.ReturnHome();
 }
@@ -405,6 +413,64 @@ TEST(Store, AOnceOnlyPackIsNotSoldWhilePendingNorOnceALaunchHasGrantedIt) {
     EXPECT_FALSE(shop.game->HasText("Once only"));
     ASSERT_EQ(shop.game->Finish(), 0);
     EXPECT_EQ(shop.server.Orders().size(), 1U);
+}
+
+// Bought again while its first payment is pending, a coin pack is paid for and granted again, and so is the first
+// payment once it is paid.
+TEST(Store, ACoinPackPendingIsSoldAtItsPriceAndEachPaymentGrantsIt) {
+    Shop shop;
+    PlaytestProcess& game = *shop.game;
+    const int coins = shop.Coins();
+    shop.server.Expect(Scenario::Pending);
+    shop.Choose("GoldSmall");
+    game.TapButton("paypal");
+    EXPECT_TRUE(Watch(game).pending);
+
+    // The checkout has closed on the store.
+    EXPECT_EQ(TextOf(game.State(), "Buy:GoldSmall"), "USD 0.99");
+    shop.server.Expect(Scenario::Complete);
+    ChooseProduct(game, "GoldSmall");
+    game.TapButton("paypal");
+    Claim(game);
+    EXPECT_EQ(shop.Coins(), coins + kSmallHeap);
+
+    shop.server.Settle(shop.server.Orders().front().number, sandbox::OrderState::Paid);
+    for (const char* command : {"focus off", "focus on"}) game.Do(command);
+    game.WaitForButton("Claim");
+    Claim(game);
+    EXPECT_EQ(shop.Coins(), coins + 2 * kSmallHeap);
+    EXPECT_EQ(shop.server.Orders().size(), 2U);
+    ASSERT_EQ(game.Finish(), 0);
+}
+
+// The pack's page is closed, so the checkout reports the payment failed, but the player had paid and the server says so
+// a moment later: the next tap on the channel asks about that order first, grants the pack once, and pays nothing
+// more.
+TEST(Store, AOnceOnlyPackPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAgain) {
+    for (const bool isPayCenter : {true, false}) {
+        SCOPED_TRACE(isPayCenter ? "pay centre" : "game server");
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", isPayCenter));
+        PlaytestProcess& game = *shop.game;
+        const int coins = shop.Coins();
+        shop.server.Expect(Scenario::Page);
+        shop.Choose("StarterPack");
+        game.TapButton("paypal");
+        game.WaitForButton("Pay");
+        game.TapButton("Close");
+        EXPECT_TRUE(Watch(game).toast);
+        EXPECT_TRUE(game.HasButton("paypal"));
+
+        shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
+        game.TapButton("paypal");
+        Claim(game);
+        EXPECT_EQ(shop.Coins(), coins + 1500);
+        EXPECT_FALSE(game.HasButton("paypal"));
+        EXPECT_EQ(shop.server.Orders().size(), 1U);
+        shop.ReturnHome();
+        game.TapButton("Store");
+        EXPECT_FALSE(StoreOffers(game, "Buy:StarterPack"));
+        ASSERT_EQ(game.Finish(), 0);
+    }
 }
 
 TEST(Store, EachProductCostsItsPriceAndGrantsItsRewardsOnce) {

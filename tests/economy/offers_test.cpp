@@ -1,6 +1,7 @@
 // The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
 #include "core/events/game_controller_events.h"
 #include "core/name_hash.h"
+#include "core/save/save_controller.h"
 #include "core/save/format/save_snapshot.h"
 #include "economy/bundles/daily_bundles.h"
 #include "economy/claim/double_reward.h"
@@ -16,6 +17,7 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/level_payout.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/module/function_define.h"
 #include "payments/purchases/iap_manager.h"
 #include "support/puzzle.h"
@@ -135,26 +137,32 @@ TEST(PiggyBank, APaymentThatIsConfirmedDuringALevelStillPaysOut) {
     EXPECT_EQ(Stored(), 0);
 }
 
-// A payment confirmed later pays what the bank held when its order was opened, and leaves the coins won since.
+// A payment confirmed later pays what the bank held when its order was opened, and leaves the coins won since. An
+// order kept by a build that took no quotes pays what the bank holds.
 TEST(PiggyBank, ALateOrderPaysWhatTheBankHeldWhenItWasOpened) {
     const struct {
         const char* order;
-        bool carriesCoins;
+        bool isQuoted;
         int paid;
         int left;
-    } orders[] = {{"opened now", true, 3000, 150}, {"opened before orders carried coins", false, 3150, 0}};
+    } orders[] = {{"opened now", true, 3000, 150}, {"kept by an older build", false, 3150, 0}};
     for (const auto& order : orders) {
         SCOPED_TRACE(order.order);
         Menu app(12, R"({"coinsStored": 3000})");
         IAPManager::BuyProduct(ProductKeyType::PiggyBank);
-        NetWork::Commodity commodity = DepositInfoUI::Instance->commodity;
+        PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
         DepositInfoUI::Instance->CloseUI();
-        if (!order.carriesCoins) commodity.extra_items = {{"2", 0}};
+        ASSERT_TRUE(attempt.Opened("P1", false));
+        auto& kept = SaveController::GetSaveObject<PaymentOrdersSave>()->open;
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_EQ(kept[0].quote, std::optional(3000));
+        if (!order.isQuoted) kept[0].quote.reset();
         LeaveWinScreen();
         ASSERT_EQ(Stored(), 3150);
 
         const int coins = Coins();
-        FunctionDefine::Instance->OnChargeSucc(commodity);
+        attempt.isInBackground = true;
+        EXPECT_EQ(attempt.Settle(3, "P1"), PaymentAttempt::Settlement::Paid);
         EXPECT_EQ(Coins(), coins + order.paid);
         EXPECT_EQ(Stored(), order.left);
         EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);

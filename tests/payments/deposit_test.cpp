@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "payments/deposit/credit_card_ui.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/earlier_orders.h"
 #include "payments/web_view/payment_web_view_canvas.h"
 #include "payments/web_view/web_view_frame.h"
 #include "shop_app.h"
@@ -79,16 +80,19 @@ TEST_F(Deposit, AnOrderThatComesBackGrantsNothingMore) {
     EXPECT_EQ(Gained(), 500);
 }
 
-// Where the order could not be kept, no payment starts: the screen says why, and no launch reaches the server.
-TEST_F(Deposit, StartsNoPaymentWhereTheSaveCannotBeWritten) {
+// Where the order could not be kept, no payment starts: the screen says why, and no launch reaches the server. Each
+// row has a game of its own.
+TEST(Checkout, StartsNoPaymentWhereTheSaveCannotBeWritten) {
     using Kind = UnwritableFolder::Kind;
-    int paid = 0;
     for (const Kind kind : {Kind::Full, Kind::ReadOnly}) {
         for (const char* channel : {"paypal", "cash_app", "credit_card", "OnConfirm"}) {
             SCOPED_TRACE(fmt::format("{} on a {} folder", channel, kind == Kind::Full ? "full" : "read-only"));
-            const std::string order = fmt::format("F{}", paid);
-            AnswerLaunch(order, "complete");
-            AnswerPaid(order);
+            ShopApp shop;
+            GameApp& app = shop.app;
+            const int coins = ShopApp::Coins();
+            IAPManager::BuyProduct(GoldSmall);
+            shop.AnswerLaunch("F", "complete");
+            shop.AnswerPaid("F");
             const bool isCard = std::string_view(channel) == "OnConfirm";
             if (isCard) FillInCard(app, kCard);
             std::optional<UnwritableFolder> folder(std::in_place, app.data.Path(), kind);
@@ -99,22 +103,96 @@ TEST_F(Deposit, StartsNoPaymentWhereTheSaveCannotBeWritten) {
             const std::string state = app.Send("state").ToString();
             EXPECT_THAT(state, HasSubstr(kind == Kind::Full ? "No space left" : "Read-only"));
             EXPECT_THAT(state, HasSubstr("can't be saved on this device"));
-            EXPECT_THAT(SentTo("/payments/"), testing::SizeIs(paid));
+            EXPECT_THAT(shop.SentTo("/payments/"), IsEmpty());
             EXPECT_EQ(state.find("InputField_Number") != std::string::npos, isCard);
 
             folder->Free();
             app.TapButton(channel);
             if (std::string_view(channel) == "credit_card") {
                 EXPECT_TRUE(app.HasButton("InputField_Number"));
-                CreditCardUI::Instance->OnCloseBtn();  // the card pays in the next round
                 continue;
             }
             Claim(app);
-            EXPECT_EQ(Gained(), 500 * ++paid);
+            EXPECT_EQ(ShopApp::Coins(), coins + 500);
             EXPECT_FALSE(app.HasText("can't be saved on this device"));
-            EXPECT_THAT(SentTo("/payments/"), testing::SizeIs(paid));
-            IAPManager::BuyProduct(GoldSmall);
+            EXPECT_THAT(shop.SentTo("/payments/"), testing::SizeIs(1));
         }
+    }
+}
+
+// Before a product that is had once is paid for again, an earlier order of it that is still open, as one whose page
+// was closed, is asked about: paid, it is granted and nothing more is paid; being paid, the product reads pending; not
+// paid, the new payment starts; with no usable answer, nothing is paid, and the player is told.
+TEST(Checkout, AsksAboutAnEarlierOrderOfAOnceOnlyProductBeforeItIsPaidForAgain) {
+    enum class Then { Launched, Granted, Pending, Refused };
+    using enum Then;
+    const struct {
+        const char* channel;
+        bool isPayCenter;
+        ProductKeyType key;
+        int answer;  // about the earlier order: -1 for none the game can use, -2 for the server's "no such order"
+        Then then;
+        int coins = 0;
+    } cases[] = {
+        {"paypal", true, StarterPack, 3, Granted, 1500},
+        {"paypal", true, StarterPack, 1, Pending},
+        {"paypal", true, StarterPack, 0, Launched},
+        {"paypal", true, StarterPack, 2, Launched},
+        {"paypal", true, StarterPack, -1, Refused},
+        {"paypal", true, StarterPack, -2, Launched},  // a server that has forgotten the order was not paid for it
+        {"OnConfirm", true, StarterPack, 3, Granted, 1500},
+        {"OnConfirm", true, StarterPack, 0, Launched},
+        {"OnConfirm", true, StarterPack, -1, Refused},
+        {"cash_app", true, PiggyBank, 3, Granted, 3000},
+        {"cash_app", false, NoAds, 3, Granted, 1000},
+        {"cash_app", false, NoAds, 0, Launched},
+        {"cash_app", false, NoAds, -2, Launched},
+        {"paypal", true, GoldSmall, 3, Launched},  // a coin pack is sold as often as it is paid for
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} at the {}, {} answered {}", each.channel,
+                                 each.isPayCenter ? "pay centre" : "game server", EnumName(each.key), each.answer));
+        ShopApp shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", each.isPayCenter));
+        GameApp& app = shop.app;
+        app.data.Write("piggybank.json", R"({"coinsStored": 3000})");
+        const int coins = ShopApp::Coins();
+        const bool isAtGameServer = !each.isPayCenter && std::string_view(each.channel) != "OnConfirm";
+        IAPManager::BuyProduct(each.key);
+        PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+        ASSERT_TRUE(earlier.Opened(isAtGameServer ? "paypal_A" : "A", isAtGameServer));
+        if (each.answer >= 0) {
+            shop.AnswerQuery("A", each.answer);
+            shop.replies["/charge/webview/commit"] =
+                fmt::format(R"({{"code": 0, "data": {{"status": {}, "order_id": "paypal_A"}}}})", each.answer);
+        } else if (each.answer == -2) {
+            shop.replies["/orders/query"] =
+                R"({"info": "", "status": 0, "error": {"error_code": 404, "error_msg": "There is no such order"}})";
+            shop.replies["/charge/webview/commit"] = R"({"code": 20001, "message": "There is no such order"})";
+        }
+        shop.AnswerLaunch("B", "webview");
+        shop.replies["/charge/create/"] =
+            R"({"code": 0, "data": {"step": "webview", "charge_id": 2, "order_id": "cash_app_B",
+                "url": "https://pay.test/page", "monitor": {"sub_string": ["/end"]}}})";
+
+        const bool isCard = std::string_view(each.channel) == "OnConfirm";
+        if (isCard) FillInCard(app, kCard);
+        app.TapButton(each.channel);
+        app.Wait(0.5);
+        const bool isOnceOnly = each.key != GoldSmall;
+        EXPECT_THAT(shop.SentTo(isAtGameServer ? "/charge/webview/commit" : "order_no=A&"),
+                    testing::SizeIs(isOnceOnly ? 1 : 0));
+        const size_t launches = shop.SentTo("/payments/").size() + shop.SentTo("/charge/create/").size();
+        EXPECT_EQ(launches, each.then == Launched ? 1U : 0U);
+        EXPECT_EQ(app.HasText(IAPManager::kPendingText), each.then == Pending);
+        EXPECT_EQ(app.HasText(EarlierOrders::kUnknownText), each.then == Refused);
+        // A paid or pending order closes the checkout, as its own answer would; one that can't be told leaves it.
+        if (each.then != Launched) {
+            EXPECT_EQ(app.HasButton(each.channel), each.then == Refused);
+        }
+        if (each.then == Granted) Claim(app);
+        EXPECT_EQ(ShopApp::Coins(), coins + each.coins);
+        const bool isOwned = each.then == Granted && each.key != PiggyBank;
+        EXPECT_EQ(IAPManager::IsOnSale(each.key), each.then != Pending && !isOwned);
     }
 }
 

@@ -121,29 +121,31 @@ INSTANTIATE_TEST_SUITE_P(Each, AnOrderAsked,
                                          Shown{kUnpaid, "webview", kPaid}, Shown{kUnpaid, "webview", kFailed},
                                          Shown{kUnpaid, "webview", kPending}));
 
-// Until its order is settled either way, the product is not sold again: paying twice for one order grants once.
+// Until its order is settled either way, a product that a second payment would wrong the player for, as the piggy
+// bank, is not sold again: paying twice for one order grants once.
 class ASettledOrder : public testing::TestWithParam<int>, protected Shopper {};
 
 TEST_P(ASettledOrder, HeldItsProductBackUntilThen) {
     const int settled = GetParam();
-    const auto holder = BuildHolder(GoldSmall);
+    app.data.Write("piggybank.json", R"({"coinsStored": 500})");
+    const auto holder = BuildHolder(PiggyBank);
     const std::string price = holder->priceText->Text();
-    PayAndLeavePending();
+    PayAndLeavePending("A", PiggyBank);
 
-    EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+    EXPECT_TRUE(IAPManager::IsPaymentPending(PiggyBank));
     EXPECT_FALSE(IAPManager::IsPaymentPending(GoldMedium));
     EXPECT_EQ(holder->priceText->Text(), "Pending");
     EXPECT_FALSE(holder->purchaseButton->Interactable());
-    IAPManager::BuyProduct(GoldSmall);
+    IAPManager::BuyProduct(PiggyBank);
     EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
 
     AnswerQuery("A", settled);
     ComeBack();
     if (settled == kPaid) Claim(app);
-    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+    EXPECT_FALSE(IAPManager::IsPaymentPending(PiggyBank));
     EXPECT_EQ(holder->priceText->Text(), price);
     EXPECT_TRUE(holder->purchaseButton->Interactable());
-    IAPManager::BuyProduct(GoldSmall);
+    IAPManager::BuyProduct(PiggyBank);
     EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());
     EXPECT_EQ(Gained(), settled == kPaid ? 500 : 0);
 }
@@ -385,11 +387,14 @@ TEST_P(AForgottenOrder, HoldsItsProductBackNoMore) {
     const ProductKeyType product = GetParam();
     app.data.Write("piggybank.json", R"({"coinsStored": 3000})");
     PayAndLeavePending("A", product);
-    ASSERT_FALSE(IAPManager::IsOnSale(product));
+    ASSERT_TRUE(IAPManager::IsPaymentPending(product));
+    // A coin pack stays on sale while it is pending; the others are held back.
+    ASSERT_EQ(IAPManager::IsOnSale(product), product == GoldSmall);
 
     replies["/orders/query"] = kNoSuchOrder;
     Relaunch(365 * 24 * kHour);
     EXPECT_EQ(AskedAbout("A"), 1);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(product));
     EXPECT_TRUE(IAPManager::IsOnSale(product));
     IAPManager::BuyProduct(product);
     EXPECT_TRUE(DepositInfoUI::Instance->Object().ActiveSelf());

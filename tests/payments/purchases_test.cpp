@@ -1,5 +1,6 @@
 // The purchase facade, its store connection and the buttons that stand on it.
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/payment_orders.h"
 #include "payments/module/function_define.h"
 #include "payments/purchases/iap_item.h"
 #include "scenes/build_list.h"
@@ -43,11 +44,11 @@ TEST(Purchases, ACommodityCarriesTheRemotePriceInWholeCentsAndTheFirstCoins) {
     EXPECT_EQ(commodity.posision, 1500);
     EXPECT_EQ(IAPManager::GetProductLocalPriceString(GoldSmall), "USD 0.99");
 
-    // The piggy bank's order carries what the bank holds as it is opened.
+    // A set with no currency reward gives 0 in both, whatever the piggy bank holds.
     shop.app.data.Write("piggybank.json", R"({"coinsStored": 3150})");
     IAPManager::BuyProduct(PiggyBank);
-    EXPECT_EQ(commodity.RewardDiamond(), 3150);
-    EXPECT_EQ(commodity.posision, 3150);
+    EXPECT_EQ(commodity.RewardDiamond(), 0);
+    EXPECT_EQ(commodity.posision, 0);
 }
 
 TEST(Purchases, APaidDepositIsGrantedAnnouncedAndSavedOnce) {
@@ -161,6 +162,42 @@ TEST(Purchases, AOnceOnlyProductIsNotSoldOnceOwned) {
         IAPManager::BuyProduct(road.key);
         EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
         EXPECT_TRUE(IAPManager::IsOnSale(GoldSmall)) << "a consumable is sold again";
+    }
+}
+
+// A pending payment holds back only what a second payment would wrong the player for: a product had once, or the
+// piggy bank, whose order pays what it held. A coin pack paid for twice grants twice, so it stays on sale at its price.
+TEST(Purchases, APendingPaymentHoldsBackOnlyWhatIsHadOnce) {
+    const struct {
+        ProductKeyType key;
+        bool isHeldBack;
+        bool isInStore;
+    } products[] = {{GoldSmall, false, true}, {StarterPack, true, true}, {NoAds, true, false}, {PiggyBank, true, false}};
+    for (const auto& product : products) {
+        SCOPED_TRACE(EnumName(product.key));
+        ShopApp shop;
+        const auto holder = BuildHolder(product.key);
+        const std::string price = holder->priceText->Text();
+        IAPManager::BuyProduct(product.key);
+        PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+        DepositInfoUI::Instance->CloseUI();
+        ASSERT_TRUE(attempt.Opened("A", false));
+        PaymentOrders::MarkPending(attempt);
+        ASSERT_TRUE(IAPManager::IsPaymentPending(product.key));
+
+        EXPECT_EQ(IAPManager::IsOnSale(product.key), !product.isHeldBack);
+        EXPECT_EQ(holder->purchaseButton->Interactable(), !product.isHeldBack);
+        EXPECT_EQ(holder->priceText->Text(), product.isHeldBack ? "Pending" : price);
+        IAPManager::BuyProduct(product.key);
+        EXPECT_EQ(DepositInfoUI::Instance->Object().ActiveSelf(), !product.isHeldBack);
+        DepositInfoUI::Instance->CloseUI();
+        if (!product.isInStore) continue;
+
+        shop.app.TapButton("Store");
+        shop.app.Wait(1);
+        const std::string button = fmt::format("Buy:{}", EnumName(product.key));
+        EXPECT_EQ(shop.app.HasButton(button), !product.isHeldBack);
+        EXPECT_EQ(shop.app.HasText("Pending"), product.isHeldBack);
     }
 }
 

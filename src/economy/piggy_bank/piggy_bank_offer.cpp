@@ -6,8 +6,6 @@
 #include "core/save/save_controller.h"
 #include "core/timers/utc_time_service.h"
 #include "economy/claim/reward_base_handle.h"
-#include "payments/module/commodity.h"
-#include "payments/purchases/iap_manager.h"
 #include "services/flags/config_cat_handler.h"
 
 namespace Varnholt::Framework {
@@ -53,14 +51,10 @@ PiggyBankOffer::Period PiggyBankOffer::Advance(PiggyBankSaveData& record) const 
     return {PiggyTimerType::Offer, PiggyAsset.OfferPeriod()};
 }
 
-// An order carries the coins that the bank held as it was opened: a payment confirmed days later pays those, and the
-// coins won since stay in the bank. An order from before orders carried them, and a grant by the store, pay what the
-// bank holds now.
-void PiggyBankOffer::PayOut() const {
+// A grant by the store, and an order kept by a build that took no quotes, pay what the bank holds now.
+void PiggyBankOffer::PayOut(std::optional<int> quoted) const {
     PiggyBankSaveData record = PiggyBankPersistence::Load();
-    const NetWork::Commodity* order = IAPManager::GrantedOrder();
-    const int ordered = order ? static_cast<int>(order->RewardDiamond()) : 0;
-    const int paid = ordered > 0 ? ordered : record.coinsStored;
+    const int paid = quoted.value_or(record.coinsStored);
     RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, paid, CoinSprite}, false);
     SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
 

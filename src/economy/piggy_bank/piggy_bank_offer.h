@@ -2,6 +2,8 @@
 // new offer. The menu's panel runs it, and between two visits to the menu so does the watcher.
 #pragma once
 
+#include <optional>
+
 #include "economy/piggy_bank/piggy_bank_config.h"
 #include "economy/piggy_bank/piggy_bank_persistence.h"
 #include "engine/serial/date_time.h"
@@ -31,8 +33,9 @@ protected:
     void AskIfEnabled(const Component& owner, std::function<void(bool)> onAnswer) const;
     // Ends the periods that have run out, writing each change, and returns the one that runs now.
     Period Advance(PiggyBankSaveData& record) const;
-    // Grants the coins of the order being granted, takes them out of the bank and starts the cooldown.
-    void PayOut() const;
+    // Grants the coins that the order was quoted, or where it has no quote what the bank holds; takes them out of the
+    // bank and starts the cooldown.
+    void PayOut(std::optional<int> quoted) const;
     bool IsSoldOut(const PiggyBankSaveData& record) const {
         return PiggyAsset.showOnlyOnce && record.purchasesCount > 0;
     }

@@ -1,7 +1,6 @@
 #include "economy/piggy_bank/piggy_bank_watcher.h"
 
 #include "core/events/game_controller_events.h"
-#include "economy/piggy_bank/ui_piggy_bank_controller.h"
 #include "game/flow/current_level.h"
 #include "payments/deposit/deposit_info_ui.h"
 #include "payments/purchases/iap_manager.h"
@@ -10,18 +9,27 @@ namespace Varnholt::Framework {
 
 void PiggyBankWatcher::OnCreate() {
     GameControllerEvents::OnLevelWin.AddListener(this, &PiggyBankWatcher::Check);
-    IAPManager::PurchaseCompleted.Add(this, &PiggyBankWatcher::OnPurchaseCompleted);
+    // An order pays what the bank holds as it is opened: a payment confirmed days later pays those coins, and the
+    // coins won since stay in the bank.
+    IAPManager::SetQuoted(ProductKeyType::PiggyBank,
+                          {.quote = [] { return PiggyBankPersistence::Load().coinsStored; },
+                           .payOut = [this](std::optional<int> quoted) { OnGranted(quoted); }});
+}
+
+void PiggyBankWatcher::OnDestroy() {
+    IAPManager::ClearQuoted(ProductKeyType::PiggyBank);
 }
 
 void PiggyBankWatcher::Check() {
     AskIfEnabled(*this, [this](bool isEnabled) { OnChecked(isEnabled && IsOnOffer()); });
 }
 
-void PiggyBankWatcher::OnPurchaseCompleted(ProductKeyType key) {
-    if (key != ProductKeyType::PiggyBank) return;
+void PiggyBankWatcher::OnGranted(std::optional<int> quoted) const {
     // The game server's payments leave the checkout open, where a second one would buy an empty bank.
-    if (DepositInfoUI::Instance) DepositInfoUI::Instance->CloseAfterPayment({.id = static_cast<int>(key)});
-    if (!Scenes::FindFirst<UIPiggyBankController>()) PayOut();
+    if (DepositInfoUI::Instance) {
+        DepositInfoUI::Instance->CloseAfterPayment({.id = static_cast<int>(ProductKeyType::PiggyBank)});
+    }
+    PayOut(quoted);
 }
 
 bool PiggyBankWatcher::IsOnOffer() const {

@@ -1,5 +1,6 @@
 // Stands in for the piggy bank's panel away from the menu. A player may go from level to level for days, through
-// several offers, and a slow payment may be confirmed when the next level has begun.
+// several offers, and a slow payment may be confirmed when the next level has begun. It lives for the whole run, so
+// it is also the one that quotes the bank's coins to the purchase facade and pays them out, wherever the player is.
 #pragma once
 
 #include "economy/piggy_bank/piggy_bank_offer.h"
@@ -15,7 +16,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnPurchaseCompleted(ProductKeyType key);
+    void OnDestroy() override;
+    void OnGranted(std::optional<int> quoted) const;
     bool IsOnOffer() const;
 };
 

@@ -100,8 +100,8 @@ void UIPiggyBankController::OnTimerEnded() {
     RefreshUI();
 }
 
+// The watcher has paid the bank out by now.
 void UIPiggyBankController::OnPurchased() {
-    PayOut();
     UpdatePiggyFlow();
     RefreshUI();
     CloseIfOpen();

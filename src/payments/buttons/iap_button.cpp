@@ -33,8 +33,9 @@ void IAPButton::UpdateState(const std::optional<ProductData>& /*product*/) {
     }
     loadingObject->SetActive(false);
     priceText->Object().SetActive(true);
-    // A pending payment holds the product back until its order is settled, and the button says why.
-    const bool isPending = IAPManager::IsPaymentPending(key);
+    // A pending payment holds a once-only product back until its order is settled, and the button says why. A coin
+    // pack is sold meanwhile, at its price.
+    const bool isPending = IAPManager::IsHeldBack(key);
     if (button) button->SetInteractable(!isPending);
     const Sprite& back = isPending ? unactiveBackSprite : activeBackSprite;
     if (back) backImage->SetSprite(back);

@@ -41,7 +41,7 @@ void IAPCustomHolder::ShowPrice() {
 void IAPCustomHolder::ShowSaleState() {
     if (purchaseButton) purchaseButton->SetInteractable(offered && IAPManager::IsOnSale(ProductKeyType));
     if (!priceText) return;
-    priceText->SetText(IAPManager::IsPaymentPending(ProductKeyType) ? std::string(kPendingText) : price);
+    priceText->SetText(IAPManager::IsHeldBack(ProductKeyType) ? std::string(kPendingText) : price);
 }
 
 void IAPCustomHolder::PurchaseCompleted(Core::ProductKeyType key) {

@@ -1,5 +1,5 @@
 // Binds a button and a price label to one product, and tells its screen when that product has been bought. While the
-// product is not on sale, the button can't be tapped, and while its payment is pending the label says so.
+// product is not on sale, the button can't be tapped, and while a pending payment holds it back the label says so.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/earlier_orders.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
@@ -131,7 +132,8 @@ void CreditCardUI::OnConfirm_PayC() {
     if (!settings.IsConfigured()) return attempt.Fail();
     const bool canRecord = PaymentOrders::CanRecord();
     cannotSaveNotice->SetActive(!canRecord);
-    if (canRecord) LaunchCharge_PayC(attempt);
+    if (!canRecord) return;
+    EarlierOrders::PayWhenClear(*this, kWaitName, attempt, &CreditCardUI::LaunchCharge_PayC);
 }
 
 void CreditCardUI::LaunchCharge_PayC(const PaymentAttempt& attempt) {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "payments/deposit/credit_card_ui.h"
+#include "payments/deposit/earlier_orders.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/forms/base_cell.h"
 #include "payments/http/http_helper.h"
@@ -106,7 +107,12 @@ void DepositInfoUI::OnCharge(std::string_view key) {
     const FunctionDefine& settings = *FunctionDefine::Instance;
     const auto attempt = PaymentAttempt::Begin(key, commodity, settings.DepositCallbackUrl());
     if (!settings.IsConfigured()) return attempt.Fail();
-    if (key == channel_key_paypal) {
+    EarlierOrders::PayWhenClear(*this, kWaitName, attempt, &DepositInfoUI::StartPayment);
+}
+
+void DepositInfoUI::StartPayment(const PaymentAttempt& attempt) {
+    const FunctionDefine& settings = *FunctionDefine::Instance;
+    if (attempt.name == channel_key_paypal) {
         settings.isPayCenter ? LaunchPaypalCharge_PayC(attempt) : OnPaypalCharge_BS(attempt);
     } else {
         settings.isPayCenter ? LaunchCashAppCharge_PayC(attempt) : OnCashAppCharge_BS(attempt);

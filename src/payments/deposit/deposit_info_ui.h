@@ -67,6 +67,7 @@ private:
     // Whether the order of a payment begun now could be kept; the screen says so when it couldn't.
     bool CanRecord();
     void RefuseUnkept();
+    void StartPayment(const PaymentAttempt& attempt);
     template <class Request>
     void Launch(const PaymentAttempt& attempt, void (DepositInfoUI::*onReply)(PaymentAttempt, const std::string&));
     void OnPaypalLaunched(PaymentAttempt attempt, const std::string& text);

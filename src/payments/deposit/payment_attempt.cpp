@@ -2,6 +2,7 @@
 
 #include "engine/app/device.h"
 #include "payments/deposit/payment_orders.h"
+#include "payments/game_server/charge_messages.h"
 #include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
@@ -98,7 +99,9 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
         case QueryOrderState::PayCancel: return Drop();
     }
     DebugLog::LogWarning("The payment server gave an order a state that the game doesn't know: {}", orderStatus);
-    return Disowned();
+    // Whether it was paid can't be told from that, so a checkout that asks before it pays again hears nothing.
+    const Settlement settlement = Disowned();
+    return settlement == Settlement::Disowned ? Settlement::Unanswered : settlement;
 }
 
 Settlement PaymentAttempt::Disowned() const {
@@ -108,7 +111,32 @@ Settlement PaymentAttempt::Disowned() const {
     }
     PaymentOrders::MarkPending(*this, false);
     if (!isInBackground) Fail();
-    return Settlement::Unanswered;
+    return Settlement::Disowned;
+}
+
+bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const {
+    if (atGameServer) {
+        NetWork::ChargeWebviewCommitRequest commit(
+            order_no, "", "", [attempt = *this, onSettled](const NetWork::Response& response) {
+                using Code = NetWork::HttpRespCode;
+                if (response.code == Code::Succ) {
+                    const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
+                    return onSettled(attempt.Settle(data.status, data.order_id));
+                }
+                onSettled(Code::IsServers(response.code) ? attempt.Disowned() : Settlement::Unanswered);
+            });
+        // A code that the client keeps from its caller says nothing about the order.
+        commit.OnWithheld = [onSettled](const NetWork::Response& /*reply*/) { onSettled(Settlement::Unanswered); };
+        if (!waitName.empty()) commit.SetWaitName(waitName);
+        return commit.Post();
+    }
+    NetWorkPayC::QueryOrderRequest query(order_no, [attempt = *this, onSettled](const std::string& text) {
+        const auto reply = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::QueryOrderResponse>(text);
+        onSettled(reply.IsServersError() ? attempt.Disowned() : attempt.Settle(reply));
+    });
+    query.OnNoReply = [onSettled](const std::string& /*failure*/) { onSettled(Settlement::Unanswered); };
+    if (!waitName.empty()) query.SetWaitName(waitName);
+    return query.Get();
 }
 
 Settlement PaymentAttempt::Grant() const {

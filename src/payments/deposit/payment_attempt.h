@@ -2,6 +2,7 @@
 // a screen shows by the time it arrives.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "payments/module/commodity.h"
@@ -17,6 +18,8 @@ struct PaymentAttempt : NetWork::DepositChargeData {
                      // may still be paid
         Failed,      // it will never be granted
         Unanswered,  // the reply said nothing about it; it stays open
+        Disowned,    // the server answered with an error of its own, as about an order that it has forgotten: it
+                     // stays open for a while, in case the server knows it again, but holds nothing back
     };
 
     NetWork::Commodity commodity;
@@ -46,6 +49,11 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // or with a state that the game doesn't know. The order holds its product back no more, and is kept, in case the
     // server knows it again, until it is past the limit. A checkout reports it as a failure.
     Settlement Disowned() const;
+    // Asks the order's server about it, as a round in the background or a checkout does, and settles what it answers.
+    // No answer of the server's own, or one that the client keeps to itself, leaves it Unanswered. False where the
+    // question could not be sent now, as while another one to the same endpoint is on its way: `onSettled` then never
+    // runs. An empty `waitName` shows no wait.
+    bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
     Settlement Drop() const;

@@ -5,6 +5,7 @@
 #include "core/save/save_controller.h"
 #include "engine/app/device.h"
 #include "engine/base/statics.h"
+#include "payments/deposit/order_terms.h"
 #include "payments/deposit/payment_attempt.h"
 #include "payments/module/debug_log.h"
 
@@ -52,6 +53,7 @@ bool PaymentOrders::Open(const PaymentAttempt& attempt) {
                              .atGameServer = attempt.atGameServer,
                              .commodity = attempt.commodity,
                              .openedAt = Now()});
+    Record().open.back().quote = OrderTerms::QuoteOf(attempt.commodity.id);
     Changed();
     return CanRecord();
 }
@@ -71,9 +73,12 @@ bool PaymentOrders::IsPending(const PaymentAttempt& attempt) {
 }
 
 void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
+    const auto open = std::ranges::find_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
+    const std::optional<int> quote = open == Record().open.end() ? std::nullopt : open->quote;
     RemoveOpen(attempt);
     Record().granted.push_back(
         {.order_no = attempt.order_no, .atGameServer = attempt.atGameServer, .grantedAt = Now()});
+    Record().granted.back().quote = quote;
     SaveController::MarkAsSaveIsRequired();
     Changed();
 }
@@ -132,4 +137,9 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
         attempt.isPastLimit = order.seenSeconds > limit;
     }
     return attempts;
+}
+
+std::optional<int> PaymentOrders::TakeGrantedQuote() {
+    if (Record().granted.empty()) return std::nullopt;
+    return std::exchange(Record().granted.back().quote, std::nullopt);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/save/save_object.h"
@@ -27,8 +28,11 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         // Its age: the real seconds that the running game has seen pass since it was opened. No moved clock and no
         // relaunch makes an order older, so none is dropped for the time that only a clock says has gone by.
         double seenSeconds = 0;
+        // What it pays, quoted as it was opened, where that may change before it is paid (the piggy bank's coins).
+        std::optional<int> quote;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
-                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds),
+                             (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds,
+                              quote),
                              (), ())
     };
     struct GrantedOrder {
@@ -36,7 +40,8 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         bool atGameServer = false;
         std::int64_t grantedAt = 0;  // Unix seconds, by the device's clock: nothing counts on it
         double seenSeconds = 0;      // since it was granted, as an open order's age
-        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds), (), ())
+        std::optional<int> quote;    // the open order's, until its grant has taken it
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds, quote), (), ())
     };
 
     std::vector<OpenOrder> open;
@@ -66,6 +71,8 @@ public:
     static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
+    // The quote of the order marked granted last, once: its grant follows at once.
+    static std::optional<int> TakeGrantedQuote();
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);

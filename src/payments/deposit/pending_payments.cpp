@@ -5,7 +5,6 @@
 #include "payments/deposit/credit_card_ui.h"
 #include "payments/deposit/deposit_info_ui.h"
 #include "payments/deposit/payment_orders.h"
-#include "payments/game_server/charge_messages.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
 #include "payments/module/waitting_ui.h"
@@ -87,33 +86,9 @@ bool PendingPayments::Ask(const PaymentAttempt& attempt) {
     if (!PaymentOrders::IsOpen(attempt)) return false;  // settled by a late reply in the meantime
     hasAsked = true;
     DebugLog::Log("Asking again about an order that is not settled");
-    if (attempt.atGameServer) {
-        NetWork::ChargeWebviewCommitRequest commit(
-            attempt.order_no, "", "", [self = Ref(this), attempt](const NetWork::Response& response) {
-                using Code = NetWork::HttpRespCode;
-                if (response.code == Code::Succ) {
-                    const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
-                    attempt.Settle(data.status, data.order_id);
-                } else if (Code::IsServers(response.code)) {
-                    attempt.Disowned();
-                }
-                if (self) self->OnAnswered();
-            });
-        // A code that the client keeps from its caller says nothing about the order, and the round goes on.
-        commit.OnWithheld = [self = Ref(this)](const NetWork::Response& /*reply*/) {
-            if (self) self->OnAnswered();
-        };
-        return commit.Post();
-    }
-    QueryOrderRequest query(attempt.order_no, [self = Ref(this), attempt](const std::string& text) {
-        const auto reply = PayCenterResponse::ToObject<QueryOrderResponse>(text);
-        reply.IsServersError() ? attempt.Disowned() : attempt.Settle(reply);
+    return attempt.Ask({}, [self = Ref(this)](PaymentAttempt::Settlement /*settlement*/) {
         if (self) self->OnAnswered();
     });
-    query.OnNoReply = [self = Ref(this)](const std::string& /*failure*/) {
-        if (self) self->OnAnswered();
-    };
-    return query.Get();
 }
 
 void PendingPayments::OnAnswered() {

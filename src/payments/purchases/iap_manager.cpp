@@ -5,9 +5,9 @@
 #include "core/remote_config/remote_config_controller.h"
 #include "core/save/save_controller.h"
 #include "economy/currency/currency_reward.h"
-#include "economy/piggy_bank/piggy_bank_persistence.h"
 #include "engine/base/log.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/order_terms.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
 #include "payments/module/function_define.h"
@@ -26,7 +26,7 @@ struct State {
     std::unique_ptr<StoreConnection> connection;
     std::shared_ptr<IAPSettings> settings;
     Ref<IAPManager::Save> save;
-    const NetWork::Commodity* grantedOrder = nullptr;  // while a deposit's grant runs
+    std::map<ProductKeyType, IAPManager::Quoted> quoted;
 };
 Static<State> state;
 
@@ -54,12 +54,19 @@ void LoadProducts() {
     }
 }
 
-// The money is gone by now, so the grant is written to disk even if one of its listeners fails.
-void Grant(IAPItem& item, const NetWork::Commodity* order = nullptr) {
-    state->grantedOrder = order;
+const IAPManager::Quoted* QuotedOf(ProductKeyType key) {
+    const auto found = state->quoted.find(key);
+    return found == state->quoted.end() ? nullptr : &found->second;
+}
+
+// The money is gone by now, so the grant is written to disk even if one of its listeners fails. What the order was
+// quoted goes to the one who pays it out, before the product's screens hear of the grant.
+void Grant(IAPItem& item, std::optional<int> quoted = std::nullopt) {
     Guarded([&] { item.OnProductPurchased(); });
+    if (const IAPManager::Quoted* product = QuotedOf(item.ProductKeyType()); product && product->payOut) {
+        Guarded([&] { product->payOut(quoted); });
+    }
     Guarded([&] { IAPManager::PurchaseCompleted(item.ProductKeyType()); });
-    state->grantedOrder = nullptr;
     SaveController::Save(true);
     SaveController::WaitForWrites();
     Guarded([] { IAPManager::SaleChanged(); });
@@ -69,10 +76,14 @@ void OnOrdersChanged() {
     IAPManager::SaleChanged();
 }
 
-// The coins that an order pays: a product's own, or what the piggy bank holds as its order is opened.
-int CoinsOf(const IAPItem& item) {
-    if (item.ProductKeyType() == ProductKeyType::PiggyBank) return PiggyBankPersistence::Load().coinsStored;
-    return IAPManager::GetGoldRewardCount(item.RewardsSet().get());
+std::optional<int> QuoteOf(int commodityId) {
+    const IAPManager::Quoted* product = QuotedOf(static_cast<ProductKeyType>(commodityId));
+    if (!product || !product->quote) return std::nullopt;
+    return product->quote();
+}
+
+bool IsOnceOnlyCommodity(int commodityId) {
+    return IAPManager::IsOnceOnly(static_cast<ProductKeyType>(commodityId));
 }
 
 void UnbindDepositEvents() {
@@ -94,6 +105,7 @@ void BindDepositEvents() {
 
 void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     BindDepositEvents();
+    OrderTerms::Set(&IsOnceOnlyCommodity, &QuoteOf);
     PaymentOrders::Changed.Remove(&OnOrdersChanged);
     PaymentOrders::Changed.Add(&OnOrdersChanged);
     if (state->isInitialized) return Log::Error("[IAP Manager]: Module is already initialized!");
@@ -127,6 +139,7 @@ void IAPManager::SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCa
 
 void IAPManager::UnloadStatic() {
     UnbindDepositEvents();
+    OrderTerms::Set({}, {});
     PaymentOrders::Changed.Remove(&OnOrdersChanged);
     *state = State{.save = state->save};
     Initialized.Clear();
@@ -154,12 +167,12 @@ void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
     if (IsOwned(productKeyType)) {
         return Log::Warning("[IAP Manager]: {0} is owned already, and is not sold again", EnumName(productKeyType));
     }
-    if (IsPaymentPending(productKeyType)) {
+    if (IsHeldBack(productKeyType)) {
         return Log::Warning("[IAP Manager]: A payment for {0} is pending, and it is not sold again until it is settled",
                             EnumName(productKeyType));
     }
 
-    const int gold = CoinsOf(*item);
+    const int gold = GetGoldRewardCount(item->RewardsSet().get());
     DepositInfoUI::Instance->Show({.id = static_cast<int>(productKeyType),
                                    .amount = item->ChargedAmount(),
                                    .extra_items = {{"2", gold}},
@@ -169,7 +182,9 @@ void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
 
 void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
     Log::Info("OnChargeSuccess commodity id : {}", commodity.id);
-    if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item, &commodity);
+    // Taken whichever product it is, so that no later grant can take it.
+    const std::optional<int> quoted = PaymentOrders::TakeGrantedQuote();
+    if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item, quoted);
 }
 
 void IAPManager::OnChargeFailed(const NetWork::Commodity& commodity) {
@@ -223,17 +238,31 @@ bool IAPManager::IsPaymentPending(ProductKeyType productKeyType) {
     return PaymentOrders::IsPendingFor(static_cast<int>(productKeyType));
 }
 
+bool IAPManager::IsOnceOnly(ProductKeyType productKeyType) {
+    const IAPItem* item = GetIAPItem(productKeyType);
+    return item && (item->ProductType() == ProductType::NonConsumable || QuotedOf(productKeyType));
+}
+
+bool IAPManager::IsHeldBack(ProductKeyType productKeyType) {
+    return IsOnceOnly(productKeyType) && IsPaymentPending(productKeyType);
+}
+
 bool IAPManager::IsOwned(ProductKeyType productKeyType) {
     const IAPItem* item = GetIAPItem(productKeyType);
     return item && item->ProductType() == ProductType::NonConsumable && IsPurchased(productKeyType);
 }
 
 bool IAPManager::IsOnSale(ProductKeyType productKeyType) {
-    return GetIAPItem(productKeyType) && !IsOwned(productKeyType) && !IsPaymentPending(productKeyType);
+    return GetIAPItem(productKeyType) && !IsOwned(productKeyType) && !IsHeldBack(productKeyType);
 }
 
-const NetWork::Commodity* IAPManager::GrantedOrder() {
-    return state->grantedOrder;
+void IAPManager::SetQuoted(ProductKeyType productKeyType, Quoted quoted) {
+    state->quoted[productKeyType] = std::move(quoted);
+    Guarded([] { SaleChanged(); });
+}
+
+void IAPManager::ClearQuoted(ProductKeyType productKeyType) {
+    if (state->quoted.erase(productKeyType) > 0) Guarded([] { SaleChanged(); });
 }
 
 void IAPManager::RestorePurchases() {

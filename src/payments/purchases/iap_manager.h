@@ -2,6 +2,9 @@
 // when the deposit module reports it paid.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/save/save_object.h"
 #include "engine/base/event.h"
 #include "payments/purchases/product_data.h"
@@ -61,14 +64,29 @@ public:
     static bool IsSubscribed(ProductKeyType productKeyType);
     static bool IsPurchased(ProductKeyType productKeyType);
     static bool IsPayableUser();
-    // An order for it that a server has called pending is open: selling it again could have it paid twice.
+    // An order for it that a server has called pending is open.
     static bool IsPaymentPending(ProductKeyType productKeyType);
+    // A second sale of it would wrong the player: it is owned once bought, or its order pays what it was quoted.
+    // Before such a product is paid for again, its earlier open orders are asked about.
+    static bool IsOnceOnly(ProductKeyType productKeyType);
+    // Not sold until its pending payment is settled, since paying twice would be paying for nothing. A coin pack
+    // paid for twice grants twice, so it is sold as usual.
+    static bool IsHeldBack(ProductKeyType productKeyType);
     // A product that is had once, and is had now, however it was granted.
     static bool IsOwned(ProductKeyType productKeyType);
-    // In the list, not owned, and with no payment pending.
+    // In the list, not owned, and not held back.
     static bool IsOnSale(ProductKeyType productKeyType);
-    // The order that the grant in progress pays for: null outside a grant, and for a grant by the store.
-    static const NetWork::Commodity* GrantedOrder();
+
+    // For a product whose worth may change before its order is paid, as the piggy bank's coins do. `quote` says what
+    // an order opened now pays, and is kept with the order; `payOut` is called at the grant with what the order was
+    // quoted: nothing for a grant by the store, or for an order kept by a build that took no quotes. Such a product
+    // is once-only.
+    struct Quoted {
+        std::function<int()> quote;
+        std::function<void(std::optional<int> quoted)> payOut;
+    };
+    static void SetQuoted(ProductKeyType productKeyType, Quoted quoted);
+    static void ClearQuoted(ProductKeyType productKeyType);
     static void RestorePurchases();
 
     // From the deposit module.
