@@ -109,6 +109,7 @@ TEST(Threads, AnalyticsListenersComeAndGoWhileEventsAreTracked) {
 // raising thread.
 TEST(Threads, ARemovedListenerDoesNotRunOnceItsRemovalHasReturned) {
     static SharedEvent<> event;
+    const Deadline deadline;
     const std::function<void(ListenerId)> removals[] = {
         [](ListenerId id) { event.Remove(id); },
         [](ListenerId) { event.Clear(); },
