@@ -134,6 +134,7 @@ int Program::Run(int argc, char** argv, void (*body)(const CommandLine&)) const 
         return 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
+        if (showFailure) showFailure(error.what());
         return 1;
     }
 }

@@ -30,12 +30,15 @@ struct CommandLine {
 struct Program {
     std::string_view name;
     bool isSimulated = false;  // then it needs --data-dir and also takes --seed and --now
+    // Also tells the reason for exit code 1 where standard error may not be seen.
+    void (*showFailure)(const std::string& reason) = nullptr;
 
     // "--name value" or "--name=value". Throws UsageError.
     CommandLine Parse(std::span<const std::string_view> arguments) const;
     std::string Usage() const;
 
-    // The body of main(). Exit code 2 is a wrong command line, 1 any other failure, with the reason on standard error.
+    // The body of main(). Exit code 2 is a wrong command line, 1 any other failure, with the reason on standard error,
+    // and for 1 also through showFailure where there is one.
     int Run(int argc, char** argv, void (*body)(const CommandLine&)) const;
 };
 

@@ -55,8 +55,13 @@ void Play(const app::CommandLine& line) {
     if (Application::Failure()) throw std::runtime_error(*Application::Failure());
 }
 
+// A player who starts the game from a launcher sees no terminal.
+void ShowFailure(const std::string& reason) {
+    platform::ShowFailure("Mirefell", reason);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return app::Program{.name = "mirefell"}.Run(argc, argv, Play);
+    return app::Program{.name = "mirefell", .showFailure = ShowFailure}.Run(argc, argv, Play);
 }

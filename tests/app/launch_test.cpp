@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "support/player.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 
@@ -59,6 +60,36 @@ TEST(Launch, ASecondInstanceIsRefusedUntilTheFirstHasEnded) {
     first.Signal(SIGKILL);
     first.Wait();
     EXPECT_EQ(PlaytestProcess(data).Finish(), 0);
+}
+
+// Where there is no display for a message box, a game that can't start says why in one line of standard error, and
+// ends with status 1 at once: nothing waits for a player to dismiss anything.
+TEST(Launch, WithoutADisplayAGameThatCannotStartSaysWhyInOneLineAndEnds) {
+    const TempFolder inUse;
+    PlaytestProcess first(inUse);
+    first.Do("wait 0");
+    const TempFolder readOnly;
+    const test::UnwritableFolder refusing(readOnly.Path(), test::UnwritableFolder::Kind::ReadOnly);
+    const TempFolder data;
+    const struct {
+        std::string folder;
+        std::vector<std::string> environment;
+        std::string reason;
+    } cases[] = {
+        {readOnly.Path(), {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, "Read-only file system"},
+        {inUse.Path(), {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, "already running"},
+        {data.Path(), {"SDL_VIDEODRIVER=x11"}, "no display"},
+    };
+    for (const auto& [folder, environment, reason] : cases) {
+        Process game("mirefell", {"--data-dir", folder}, environment);
+        ASSERT_TRUE(game.EndsWithin(std::chrono::seconds(30))) << reason << ": it waits";
+        EXPECT_EQ(game.Wait(), 1) << reason;
+        const std::string error = game.StandardError();
+        EXPECT_THAT(error, testing::StartsWith("mirefell: "));
+        EXPECT_THAT(error, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
+        EXPECT_TRUE(error.ends_with('\n')) << error;
+    }
 }
 
 TEST(Launch, SignalsCloseInGoodOrder) {

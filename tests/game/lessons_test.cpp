@@ -30,6 +30,17 @@ constexpr std::string_view kTapLine = "Tap an arrow to slide it off the board.";
 constexpr std::string_view kStarLine = "A blocked arrow costs a star, and the third one loses the level.";
 constexpr std::string_view kAway = "tap 270 54";  // the level's title, which does nothing
 
+// Where the objects of that name are, from the top left of the screen, as playtest reports them.
+std::vector<Rect> RectsOf(Player& player, std::string_view path) {
+    std::vector<Rect> rects;
+    const Json reply = player.Do(fmt::format("rects {}", path));
+    for (const Json& rect : reply["rects"].Items()) {
+        const auto number = [&rect](const char* name) { return static_cast<float>(rect[name].AsDouble()); };
+        rects.push_back({{number("x"), number("y")}, {number("width"), number("height")}});
+    }
+    return rects;
+}
+
 class Lessons : public testing::Test {
 protected:
     void Start(int level = 1, std::string_view condition = "Star") {
@@ -204,6 +215,59 @@ TEST_F(Lessons, ALessonStepsAsideForAScreenAndNeverStandsInTheWayOfAPurchase) {
     EXPECT_TRUE(Shown().IsNull());
     EXPECT_TRUE(SaveOf(TutorialID::PUHint).isFinished);
     EXPECT_TRUE(app->HasButton("BuyPowerUp")) << "nothing covers the offer";
+}
+
+// Each lesson's line, on the first level, on level 12's board and on the largest, at each size that the game
+// supports, as playtest finds them: on the screen and clear of every arrow's cells, the power-ups' lines (the freeze's
+// first) and the blocked tap's alike.
+TEST(LessonLines, LieClearOfEveryArrowAtEverySupportedSize) {
+    const Vec2Int sizes[] = {{540, 960}, {360, 800}, {768, 1024}, {1280, 720}};
+    const struct {
+        int level;
+        std::vector<std::string> lessons;
+    } boards[] = {
+        {1, {"FirstLevel", "PUExtraTime"}},
+        {12, {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
+        {264, {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
+    };
+    for (const Vec2Int& size : sizes) {
+        for (const auto& [level, lessons] : boards) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            GameApp app({.settings = R"({"game": {"GameConstrain": "Star_and_Time"}})", .size = size});
+            StartAtLevel(app, level);
+            app.Wait(1.5);
+            const Vec2 pitch = *playtest::CellOnScreen({1, 0}) - *playtest::CellOnScreen({0, 0});
+            std::vector<std::string> seen;
+            const auto expectClear = [&] {
+                app.Wait(0.4);  // its bounce is over
+                const Json state = app.State();
+                seen.push_back(state["tutorial"]["id"].AsText());
+                const std::vector<Rect> lines = RectsOf(app, "Message");
+                ASSERT_EQ(lines.size(), 1U);
+                const Rect& line = lines[0];
+                EXPECT_TRUE(line.Min().x >= 0 && line.Min().y >= 0 && line.Max().x <= size.x && line.Max().y <= size.y)
+                    << seen.back() << " is off the screen";
+                for (const Json& arrow : state["board"]["arrows"].Items()) {
+                    for (const Json& cell : arrow.Items()) {
+                        const Vec2 center = *playtest::CellOnScreen({cell[0].AsInt(), cell[1].AsInt()});
+                        const Rect area{{center.x - pitch.x / 2, size.y - center.y - pitch.x / 2}, {pitch.x, pitch.x}};
+                        EXPECT_FALSE(line.Overlaps(area)) << seen.back() << " covers cell " << cell.ToString();
+                    }
+                }
+            };
+            while (!app.State()["tutorial"].IsNull() && seen.size() < lessons.size()) {
+                expectClear();
+                app.Do(fmt::format("tap {} 2", size.x / 2));  // above the level's title
+                app.Wait(GameTutorial::kSecondsBetween + 0.1);
+            }
+            if (level > 1) {
+                TapArrow(app, BlockedArrows(app.State()).at(0));
+                app.Wait(GameTutorial::kSecondsBetween);
+                if (!app.State()["tutorial"].IsNull()) expectClear();
+            }
+            EXPECT_EQ(seen, lessons);
+        }
+    }
 }
 
 TEST_F(Lessons, PowerUpsThatArriveTogetherAreShownOneAfterAnother) {

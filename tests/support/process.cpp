@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/files.h"
 
@@ -15,12 +17,20 @@ namespace {
 
 constexpr const char* kErrorFile = "stderr";
 
+// The exit code, or 128 and the signal that ended it.
+int ExitCodeOf(int status) {
+    constexpr int kSignalBase = 128;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
+}
+
 }  // namespace
 
 Process::Process(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> environment) {
     std::string launcher = "env";
     std::string path = platform::ProgramFolder() + "/" + program;
+    std::string noDisplays[] = {"-uDISPLAY", "-uWAYLAND_DISPLAY"};
     std::vector<char*> words{launcher.data()};
+    for (std::string& change : noDisplays) words.push_back(change.data());
     for (std::string& change : environment) words.push_back(change.data());
     words.push_back(path.data());
     for (std::string& argument : arguments) words.push_back(argument.data());
@@ -73,11 +83,10 @@ void Process::Signal(int signal) const {
 }
 
 int Process::Wait() {
-    constexpr int kSignalBase = 128;
     if (!exitCode) {
         int status = 0;
         waitpid(id, &status, 0);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
+        exitCode = ExitCodeOf(status);
     }
     return *exitCode;
 }
@@ -85,6 +94,22 @@ int Process::Wait() {
 int Process::Finish() {
     shutdown(channel.Get(), SHUT_WR);
     return Wait();
+}
+
+bool Process::EndsWithin(std::chrono::seconds bound) {
+    shutdown(channel.Get(), SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!exitCode) {
+        int status = 0;
+        if (waitpid(id, &status, WNOHANG) == id) {
+            exitCode = ExitCodeOf(status);
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return true;
 }
 
 }  // namespace test

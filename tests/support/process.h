@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/file_descriptor.h"
@@ -12,7 +13,8 @@ namespace test {
 
 class Process {
 public:
-    // `program` is a name in build/bin. The environment is this one, changed as by env(1): "NAME=value", "-uNAME".
+    // `program` is a name in build/bin. The environment is this one, changed as by env(1): "NAME=value", "-uNAME",
+    // without a display unless it names one, so that no window or message box of a test's waits on the desktop.
     Process(const std::string& program, std::vector<std::string> arguments, std::vector<std::string> environment = {});
     Process(const Process&) = delete;
     // Kills it if it still runs.
@@ -29,6 +31,8 @@ public:
     int Wait();
     // Ends its input, then waits.
     int Finish();
+    // Ends its input, then waits that long at most: whether it has ended, with its exit code for Wait.
+    bool EndsWithin(std::chrono::seconds bound);
 
 private:
     TempFolder scratch;

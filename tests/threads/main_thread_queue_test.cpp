@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <thread>
 
 #include "core/events/shared_event.h"
@@ -15,6 +16,32 @@ namespace {
 
 constexpr int kThreads = 4;
 constexpr int kCallsEach = 2000;
+
+// Ends the program, failing, if it is still in this scope after a while: a deadlock fails rather than hangs.
+class Deadline {
+public:
+    Deadline()
+        : watcher([](std::stop_token over) {
+              std::mutex mutex;
+              std::condition_variable_any never;
+              std::unique_lock lock(mutex);
+              if (never.wait_for(lock, over, std::chrono::seconds(30), [&] { return over.stop_requested(); })) return;
+              std::fprintf(stderr, "%s hangs\n", testing::UnitTest::GetInstance()->current_test_info()->name());
+              std::_Exit(1);
+          }) {}
+
+private:
+    std::jthread watcher;
+};
+
+// A capture that calls `released` once its last copy is gone.
+struct Released {
+    std::function<void()> released;
+    ~Released() { released(); }
+};
+std::shared_ptr<Released> OnRelease(std::function<void()> released) {
+    return std::make_shared<Released>(std::move(released));
+}
 
 // Runs `work` on several threads, and `frame` on this one until they have ended and once more.
 void Race(const std::function<void(int thread)>& work, const Action& frame) {
@@ -78,26 +105,101 @@ TEST(Threads, AnalyticsListenersComeAndGoWhileEventsAreTracked) {
 }
 
 // What a listener captured may be gone once its removal has returned, so by then it is not running and won't run,
-// whichever thread removes it and however it is removed.
+// whichever thread removes it and however it is removed. What it captured has been let go by then, and not by the
+// raising thread.
 TEST(Threads, ARemovedListenerDoesNotRunOnceItsRemovalHasReturned) {
     static SharedEvent<> event;
+    const Deadline deadline;
     const std::function<void(ListenerId)> removals[] = {
         [](ListenerId id) { event.Remove(id); },
         [](ListenerId) { event.Clear(); },
     };
     for (const auto& remove : removals) {
         std::atomic<int> lateCalls = 0;
+        std::atomic<int> releasesByTheRaise = 0;
         Race(
             [&](int) {
                 for (int round = 0; round < kCallsEach * 10 / kThreads; ++round) {
                     const auto isRemoved = std::make_unique<std::atomic<bool>>(false);
-                    remove(event.Add([&lateCalls, isRemoved = isRemoved.get()] { lateCalls += *isRemoved; }));
+                    const auto isReleased = std::make_unique<std::atomic<bool>>(false);
+                    const auto release = [&, isReleased = isReleased.get()] {
+                        releasesByTheRaise += engine::IsMainThread();
+                        *isReleased = true;
+                    };
+                    remove(event.Add([&lateCalls, isRemoved = isRemoved.get(), capture = OnRelease(release)] {
+                        lateCalls += *isRemoved;
+                    }));
                     *isRemoved = true;
+                    // A Clear on another thread may have taken it first, and be letting it go still.
+                    if (&remove == &removals[0]) {
+                        EXPECT_TRUE(*isReleased);
+                    }
+                    while (!*isReleased) std::this_thread::yield();
                 }
             },
             [] { event(); });
         EXPECT_EQ(lateCalls, 0);
+        EXPECT_EQ(releasesByTheRaise, 0);
     }
+}
+
+// However a listener is let go, what it captured goes outside the event's lock, on the thread that let go of it: its
+// destructor may add and remove listeners of the same event.
+TEST(Threads, WhatAListenerCapturedMayAddAndRemoveListenersAsItGoes) {
+    static SharedEvent<> event;
+    const Deadline deadline;
+    enum class Way { ItsOwnerDies, ItIsRemoved, TheEventIsCleared, ItRemovesItself, ItIsRemovedOnAnotherThread };
+    for (const Way way : {Way::ItsOwnerDies, Way::ItIsRemoved, Way::TheEventIsCleared, Way::ItRemovesItself,
+                          Way::ItIsRemovedOnAnotherThread}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        int otherCalls = 0, addedCalls = 0, releases = 0;
+        std::thread::id releasedOn;
+        const ListenerId other = event.Add([&] { ++otherCalls; });
+        auto owner = std::make_unique<Tracked>();
+        ListenerId id{};
+        auto listener = [&, capture = OnRelease([&] {
+                                ++releases;
+                                releasedOn = std::this_thread::get_id();
+                                event.Remove(other);
+                                event.Add([&] { ++addedCalls; });
+                            })] {
+            if (way == Way::ItRemovesItself) event.Remove(id);
+        };
+        id = way == Way::ItsOwnerDies ? event.Add(owner.get(), std::move(listener)) : event.Add(std::move(listener));
+
+        std::thread::id letGoOn = std::this_thread::get_id();
+        switch (way) {
+            case Way::ItsOwnerDies:
+                owner.reset();
+                event();
+                break;
+            case Way::ItIsRemoved: event.Remove(id); break;
+            case Way::TheEventIsCleared: event.Clear(); break;
+            case Way::ItRemovesItself: event(); break;
+            case Way::ItIsRemovedOnAnotherThread: {
+                std::thread remover([&] { event.Remove(id); });
+                letGoOn = remover.get_id();
+                remover.join();
+            }
+        }
+        EXPECT_EQ(releases, 1);
+        EXPECT_EQ(releasedOn, letGoOn);
+        const int otherCallsSoFar = otherCalls;
+        event();
+        EXPECT_EQ(otherCalls, otherCallsSoFar);
+        EXPECT_EQ(addedCalls, 1);
+        event.Clear();
+    }
+}
+
+// Only the main thread knows whether an owner lives.
+TEST(ThreadsDeathTest, AnEventRaisedOnAnotherThreadStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is left out of this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static SharedEvent<> event;
+    EXPECT_DEATH(std::thread([] { event(); }).join(), "raised on the main thread");
 }
 
 // On the raising thread a listener may remove itself, or others, without waiting for itself; the others don't run.
@@ -121,15 +223,20 @@ TEST(Threads, AListenerMayRemoveItselfAndOthersWhileTheEventIsRaised) {
     EXPECT_EQ(calls, "first third added ");
     event.Clear();
 
+    // The inner call removes it while this one runs, which still has what it captured.
     ListenerId nested{};
     int depth = 0;
-    nested = event.Add([&] {
-        if (++depth == 1) return event();  // the inner call removes it while this one runs
-        event.Remove(nested);
+    bool isReleased = false;
+    nested = event.Add([&, capture = OnRelease([&] { isReleased = true; })] {
+        if (++depth > 1) return event.Remove(nested);
+        event();
+        EXPECT_FALSE(isReleased);
+        EXPECT_TRUE(capture->released);
     });
     event();
     event();
     EXPECT_EQ(depth, 2);
+    EXPECT_TRUE(isReleased);
 }
 
 }  // namespace

@@ -2,20 +2,26 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "engine/base/event.h"
+#include "engine/base/main_thread.h"
 #include "varnholt.h"
 
 namespace Varnholt::Framework::Core {
 
 // Listeners are as Event's: one with an owner ends with it. Unlike Event's, a listener is done with once Remove or
 // Clear returns, whichever thread calls it: it won't run again, not even in a raise under way, and what it captured
-// may be let go. A removal made on another thread waits for a call of it that is in progress, so a listener must not
+// has been let go. A removal made on another thread waits for a call of it that is in progress, so a listener must not
 // wait for a thread that may remove it. One made by the raising thread, from inside a listener, waits for nothing:
 // its own calls end as they will, and the listener's callback goes with the last of them.
+//
+// A callback is let go outside the lock, on the thread that let go of the listener: the one that removed it, the raise
+// that found its owner gone, or the end of its last call. So what a listener captured may add or remove listeners of
+// the same event as it is destroyed.
 template <class... Args>
 class SharedEvent final : EventBase, StaticBase {
 public:
@@ -42,7 +48,11 @@ public:
 
     // Whether an owner lives is known on the main thread only, so it is asked here and nowhere else.
     void operator()(Args... args) {
-        for (const std::shared_ptr<Slot>& slot : LivingListeners()) {
+        assert(engine::IsMainThread() && "a SharedEvent is raised on the main thread");
+        std::vector<std::shared_ptr<void>> unused;
+        const std::vector<std::shared_ptr<Slot>> living = LivingListeners(unused);
+        unused.clear();  // outside the lock, as a capture's destructor may add or remove listeners
+        for (const std::shared_ptr<Slot>& slot : living) {
             if (!slot->listener.IsAlive() || !Enter(*slot)) continue;
             const Call call{*this, *slot};
             (*static_cast<Callback*>(slot->listener.callback.get()))(args...);
@@ -53,6 +63,7 @@ private:
     struct Slot {
         Listener listener;
         std::vector<std::thread::id> callers;  // one entry for each call in progress
+        int waiters = 0;                       // removals that wait for its calls to end, and then let it go
         bool isRemoved = false;                // it stays listed until its calls have ended
     };
     // Ends a call of a listener, however it ends.
@@ -66,38 +77,46 @@ private:
 
     ListenerId Join(Callback callback, Handle owner, FunctionKey key) {
         Enlist();
+        const auto slot = std::make_shared<Slot>(Listener{std::make_shared<Callback>(std::move(callback)), owner, key});
         const std::lock_guard lock(mutex);
         const ListenerId id{++lastId};
-        guarded.push_back(
-            std::make_shared<Slot>(Listener{std::make_shared<Callback>(std::move(callback)), owner, key, id}));
+        slot->listener.id = id;
+        guarded.push_back(slot);
         return id;
     }
 
+    // What is declared before the lock is let go after it.
     void Drop(const std::function<bool(const Listener&)>& isDropped) {
         const std::thread::id self = std::this_thread::get_id();
-        std::vector<std::shared_ptr<void>> unused;  // let go once the lock is
+        std::vector<std::shared_ptr<void>> unused;
+        std::vector<std::shared_ptr<Slot>> dropped;
         std::unique_lock lock(mutex);
-        std::vector<std::shared_ptr<Slot>> dropped;  // held, as the raise may let go of one while this waits
         for (const std::shared_ptr<Slot>& slot : guarded) {
             if (!isDropped(slot->listener)) continue;
             slot->isRemoved = true;
+            ++slot->waiters;
             dropped.push_back(slot);
         }
         const auto isCalledElsewhere = [self](const std::shared_ptr<Slot>& slot) {
             return std::ranges::any_of(slot->callers, [self](std::thread::id caller) { return caller != self; });
         };
         settled.wait(lock, [&] { return std::ranges::none_of(dropped, isCalledElsewhere); });
+        for (const std::shared_ptr<Slot>& slot : dropped) --slot->waiters;
+        // Those still called here go as their last calls end; one that another removal waits for goes with that one.
         std::erase_if(guarded, [&](const std::shared_ptr<Slot>& slot) {
-            if (!slot->isRemoved || !slot->callers.empty()) return false;
+            if (!slot->isRemoved || !slot->callers.empty() || slot->waiters > 0) return false;
             unused.push_back(std::move(slot->listener.callback));
             return true;
         });
     }
 
-    std::vector<std::shared_ptr<Slot>> LivingListeners() {
+    // Takes out those whose owners are gone, and hands their callbacks to `unused`. A removed one is its remover's.
+    std::vector<std::shared_ptr<Slot>> LivingListeners(std::vector<std::shared_ptr<void>>& unused) {
         const std::lock_guard lock(mutex);
-        std::erase_if(guarded, [](const std::shared_ptr<Slot>& slot) {
-            return !slot->listener.IsAlive() && slot->callers.empty();
+        std::erase_if(guarded, [&](const std::shared_ptr<Slot>& slot) {
+            if (slot->isRemoved || slot->listener.IsAlive() || !slot->callers.empty()) return false;
+            unused.push_back(std::move(slot->listener.callback));
+            return true;
         });
         return guarded;
     }
@@ -114,7 +133,7 @@ private:
         slot.callers.erase(std::ranges::find(slot.callers, std::this_thread::get_id()));
         if (!slot.isRemoved) return;
         settled.notify_all();
-        if (!slot.callers.empty()) return;
+        if (!slot.callers.empty() || slot.waiters > 0) return;  // a removal that waits for it lets it go
         unused = std::move(slot.listener.callback);
         std::erase_if(guarded, [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
     }

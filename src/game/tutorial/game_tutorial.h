@@ -50,8 +50,8 @@ protected:
     // Gives the screen up without finishing: there is more to come another time.
     void StepAside();
 
-    // The gameplay page's message box with this line: in its place (or wherever it is already), above the dark
-    // layer, or there with its bottom at that height on the screen.
+    // The gameplay page's message box with this line: at the height where it is already, above the dark layer, or
+    // with its bottom at that height on the screen. Where the board is in the way, it goes beside or above the board.
     void ShowLine(std::string_view text);
     void ShowLineOnDarkLayer(std::string_view text);
     void ShowLineOnDarkLayerAt(std::string_view text, float bottomOnScreen);

@@ -76,6 +76,12 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
     return device;
 }
 
+void ShowFailure(const std::string& title, const std::string& reason) {
+    if (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()) return;
+    // A box that can't be shown leaves the line on standard error, which is said already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
+
 std::string DefaultDataFolder(const std::string& applicationName) {
     if (const std::string base = Environment("XDG_DATA_HOME"); base.starts_with('/')) {
         return base + "/" + applicationName;

@@ -14,6 +14,11 @@ struct DesktopOptions {
 // Throws std::runtime_error when there is no display or the data folder cannot be written to.
 Platform MakeDesktopPlatform(const DesktopOptions& options);
 
+// Shows why the game has to stop in a message box of the desktop's, for a player who started it from a launcher and
+// sees no standard error, and returns once the box is dismissed. Without a display (neither DISPLAY nor
+// WAYLAND_DISPLAY is set) it does nothing, and waits for nothing.
+void ShowFailure(const std::string& title, const std::string& reason);
+
 // The application's folder under $XDG_DATA_HOME, or under ~/.local/share.
 std::string DefaultDataFolder(const std::string& applicationName);
 
