@@ -32,6 +32,9 @@ public:
         return dynamic_cast<T&>(Fetch(hash, SaveObjectType::Of<T>()));
     }
 
+    // How much of the file could not be read, by the load or by a fetch since.
+    SaveSnapshot::Damage Damage() const { return damage; }
+
     float GameTime() const { return gameTime + (time - lastFlushTime); }
     DateTime LastExitTime() const { return lastExitTime; }
     float Time() const { return time; }
@@ -45,6 +48,7 @@ private:
     DateTime lastExitTime;
     float lastFlushTime = 0;
     float time = 0;
+    SaveSnapshot::Damage damage = SaveSnapshot::Damage::None;
 };
 
 }  // namespace Varnholt::Framework::Core

@@ -10,7 +10,9 @@ BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() {
 }
 
 SaveSnapshot DefaultSaveWrapper::Load(std::string_view fileName) {
-    return Serializer::Deserialize<SaveSnapshot>(fileName);
+    auto [snapshot, result] = Serializer::Load<SaveSnapshot>(fileName);
+    if (result == Serializer::ReadResult::SetAside) snapshot.damage = SaveSnapshot::Damage::Unread;
+    return snapshot;
 }
 
 bool DefaultSaveWrapper::Save(const SaveSnapshot& save, std::string_view fileName) {
