@@ -54,6 +54,14 @@ struct Sandboxed {
     void ComeBack() {
         for (const char* command : {"focus off", "focus on", "wait 2"}) game->Do(command);
     }
+    // Buys the smallest coin pack by a card whose payment the server calls pending.
+    void BuyCoinsLeftPending() {
+        game->TapButton("Store");
+        ChooseProduct(*game, "GoldSmall");
+        FillInCard(*game, "4000000000000200");
+        game->TapButton("OnConfirm");
+        WaitForText("payment pending");
+    }
 };
 
 enum class ClockMove { SkippedWhileRunning, RelaunchedLater };
@@ -66,11 +74,7 @@ TEST_P(ACardPaymentBeingPaid, OutlivesAClockMovedOn73HoursAndIsGrantedOnceWhenPa
     Sandboxed shop(4);
     const int coins = shop.Launch()["coins"].AsInt();
     PlaytestProcess& game = *shop.game;
-    game.TapButton("Store");
-    ChooseProduct(game, "GoldSmall");
-    FillInCard(game, "4000000000000200");
-    game.TapButton("OnConfirm");
-    shop.WaitForText("payment pending");
+    shop.BuyCoinsLeftPending();
     EXPECT_EQ(shop.server->Orders().back().timesAsked, 1);
 
     if (GetParam() == ClockMove::SkippedWhileRunning) {
@@ -106,12 +110,7 @@ TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsTo
     constexpr const char* kNotice = "could not be read in full";
     Sandboxed shop(6);
     const Json before = shop.Launch();
-    PlaytestProcess& game = *shop.game;
-    game.TapButton("Store");
-    ChooseProduct(game, "GoldSmall");
-    FillInCard(game, "4000000000000200");
-    game.TapButton("OnConfirm");
-    shop.WaitForText("payment pending");
+    shop.BuyCoinsLeftPending();
     shop.Quit();
     const std::string sound = shop.data.Read("save").value();
     const std::string cut = sound.substr(0, sound.size() - 40);
