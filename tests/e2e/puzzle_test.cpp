@@ -66,7 +66,7 @@ TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts)
 // A save that can't be read at all: the player is told so over the first level, whose lesson waits until the popup
 // is closed; the next launch says nothing.
 TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
-    constexpr const char* kNotice = "could not be read. A copy of it was set aside";
+    constexpr const char* kNotice = "could not be read. It was set aside";
     const TempFolder data;
     data.Write("save", "not a save");
     {

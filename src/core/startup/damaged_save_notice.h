@@ -18,7 +18,7 @@ public:
         "Your saved progress could not be read in full. A copy of it was set aside, and all that could be read is "
         "kept.";
     static constexpr std::string_view kUnreadText =
-        "Your saved progress could not be read. A copy of it was set aside, and the game starts afresh.";
+        "Your saved progress could not be read. It was set aside, and the game starts afresh.";
 
     Ref<SceneObject> popup;  // built switched off
     Ref<Label> messageText;
