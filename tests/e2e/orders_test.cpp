@@ -118,8 +118,7 @@ TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsTo
     ASSERT_TRUE(shop.server->Settle(shop.server->Orders().back().number, sandbox::OrderState::Paid));
 
     shop.game.emplace(shop.data, std::vector<std::string>{"--config", shop.config});
-    shop.game->Do("wait 1");
-    EXPECT_THAT(shop.game->Send("state")["errors"].ToString(), testing::HasSubstr("save is damaged"));
+    shop.game->WaitForError("save is damaged");
     const Json told = shop.game->WaitFor([kNotice](const Json& state) {
         return state["scene"] == "Menu" && state["texts"].ToString().find(kNotice) != std::string::npos;
     });

@@ -71,8 +71,7 @@ TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
     data.Write("save", "not a save");
     {
         PlaytestProcess game(data);
-        game.Do("wait 1");
-        EXPECT_THAT(game.Send("state")["errors"].ToString(), testing::HasSubstr("save is unreadable"));
+        game.WaitForError("save is unreadable");
         const Json told = game.WaitFor([kNotice](const Json& state) {
             return state["scene"] == "Game" && state["texts"].ToString().find(kNotice) != std::string::npos;
         });

@@ -70,6 +70,17 @@ Json Player::WaitFor(const std::function<bool(const Json&)>& isReached, double l
     }
 }
 
+std::string Player::WaitForError(std::string_view text, double limitSeconds) {
+    constexpr double kInterval = 0.1;
+    std::string errors;
+    for (double waited = 0;; waited += kInterval) {
+        errors += Do("state")["errors"].ToString();
+        if (errors.find(text) != std::string::npos) return errors;
+        if (waited >= limitSeconds) throw std::runtime_error("No error came; the errors were " + errors);
+        Do(fmt::format("wait {}", kInterval));
+    }
+}
+
 Json Player::WaitForScene(std::string_view name) {
     return WaitFor([name](const Json& state) { return state["scene"] == name; });
 }
