@@ -59,8 +59,9 @@ ISaveObject& GlobalSave::Fetch(std::int32_t hash, const SaveObjectType& type) {
     const auto found = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash);
     SavedDataContainer& entry = found != saveObjectsList.end() ? *found : saveObjectsList.emplace_back(hash);
     if (!entry.Restored() && !entry.Restore(type)) {
+        const bool wasWhole = damage == SaveSnapshot::Damage::None;
         damage = std::max(damage, SaveSnapshot::Damage::PartRead);
-        OnEntryDamaged();
+        if (wasWhole) OnEntryDamaged();
     }
     return *entry.SaveObject();
 }

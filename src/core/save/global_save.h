@@ -11,7 +11,7 @@ namespace Varnholt::Framework::Core {
 
 class GlobalSave {
 public:
-    // Raised by a fetch that could not read all of its entry's text.
+    // Raised by the first fetch that could not read all of its entry's text, in a record whose file was read whole.
     Event<> OnEntryDamaged;
 
     GlobalSave() = default;
@@ -32,13 +32,12 @@ public:
         return dynamic_cast<T&>(Fetch(hash, SaveObjectType::Of<T>()));
     }
 
-    // How much of the file could not be read, by the load or by a fetch since.
-    SaveSnapshot::Damage Damage() const { return damage; }
-
     float GameTime() const { return gameTime + (time - lastFlushTime); }
     DateTime LastExitTime() const { return lastExitTime; }
     float Time() const { return time; }
     void SetTime(float now) { time = now; }
+    // How much of the file could not be read, by the load or by a fetch since.
+    SaveSnapshot::Damage Damage() const { return damage; }
 
 private:
     ISaveObject& Fetch(std::int32_t hash, const SaveObjectType& type);

@@ -95,11 +95,8 @@ void SaveController::Load(float time) {
     if (IsSaveLoaded()) return;
     state->globalSave = ReadRecord(time);
     // A damaged file was copied or moved aside as it was read; what could be read of it is written soon.
-    if (state->globalSave->Damage() == SaveSnapshot::Damage::None) {
-        state->globalSave->OnEntryDamaged.Add(&KeepDamagedEntries);
-    } else {
-        MarkAsSaveIsRequired();
-    }
+    if (state->globalSave->Damage() != SaveSnapshot::Damage::None) MarkAsSaveIsRequired();
+    state->globalSave->OnEntryDamaged.Add(&KeepDamagedEntries);
     Log::Info("[Save Controller]: Save is loaded!");
     OnSaveLoaded();
 }
