@@ -10,9 +10,9 @@ BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() {
 }
 
 SaveSnapshot DefaultSaveWrapper::Load(std::string_view fileName) {
-    auto [snapshot, result] = Serializer::Load<SaveSnapshot>(fileName);
-    if (result == Serializer::ReadResult::SetAside) snapshot.damage = SaveSnapshot::Damage::Unread;
-    return snapshot;
+    Serializer::Loaded<SaveSnapshot> loaded = Serializer::Load<SaveSnapshot>(fileName);
+    if (loaded.result == Serializer::ReadResult::SetAside) loaded.record.damage = SaveSnapshot::Damage::Unread;
+    return std::move(loaded.record);
 }
 
 bool DefaultSaveWrapper::Save(const SaveSnapshot& save, std::string_view fileName) {
