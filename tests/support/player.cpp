@@ -74,9 +74,10 @@ std::string Player::WaitForError(std::string_view text, double limitSeconds) {
     constexpr double kInterval = 0.1;
     std::string errors;
     for (double waited = 0;; waited += kInterval) {
-        errors += Do("state")["errors"].ToString();
+        const Json state = Do("state");
+        for (const Json& error : state["errors"].Items()) errors += error.AsText() + "\n";
         if (errors.find(text) != std::string::npos) return errors;
-        if (waited >= limitSeconds) throw std::runtime_error("No error came; the errors were " + errors);
+        if (waited >= limitSeconds) throw std::runtime_error("No such error came; the errors were:\n" + errors);
         Do(fmt::format("wait {}", kInterval));
     }
 }
