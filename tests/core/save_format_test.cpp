@@ -154,5 +154,42 @@ TEST(SaveFormat, EveryTruncationIsRefusedAndNoChangedByteDoesWorse) {
     }
 }
 
+// Whatever a cut, or zeros from some byte to the end, leave of a file, a salvage gives entries of the file as they
+// were, in their order, or refuses. An entry whose text the zeros reach is no JSON, so its reading refuses it in turn.
+TEST(SaveFormat, ASalvageKeepsOnlyEntriesReadWhole) {
+    const std::string bytes = test::ReadFixture("saves/player.bin");
+    const SaveSnapshot sound = SaveSnapshot::Decode(bytes);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const bool zeros : {false, true}) {
+            SCOPED_TRACE(testing::Message() << at << (zeros ? " zeroed" : " cut"));
+            const std::string damaged = bytes.substr(0, at) + std::string(zeros ? bytes.size() - at : 0, '\0');
+            SaveSnapshot salvaged;
+            try {
+                salvaged = SaveSnapshot::Salvage(damaged);
+            } catch (const FormatError&) {
+                continue;
+            }
+            EXPECT_EQ(salvaged.damage, SaveSnapshot::Damage::PartRead);
+            ASSERT_LE(salvaged.entries.size(), sound.entries.size());
+            for (std::size_t i = 0; i < salvaged.entries.size(); ++i) {
+                const SaveSnapshot::Entry &entry = salvaged.entries[i], &was = sound.entries[i];
+                EXPECT_EQ(entry.hash, was.hash);
+                if (!entry.json || !was.json) {
+                    EXPECT_EQ(entry.json, was.json);
+                } else if (*entry.json != *was.json) {
+                    EXPECT_TRUE(zeros && i + 1 == salvaged.entries.size()) << *entry.json;
+                    EXPECT_FALSE(nlohmann::json::accept(*entry.json)) << *entry.json;
+                }
+            }
+            if (!zeros) {
+                EXPECT_GE(salvaged.entries.size(), kept);
+                kept = salvaged.entries.size();
+            }
+        }
+    }
+    EXPECT_EQ(kept, sound.entries.size());  // once the last entry is whole, only the list that repeats them is cut
+}
+
 }  // namespace
 }  // namespace Varnholt

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 
 #include "core/save/record_files.h"
@@ -261,7 +262,9 @@ TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndACopyIsKept) {
                                            entry("misfit", R"({"stars":[5,"x"],"MaxReachedLevelIndex":4})")}}
                                  .Encode();
     Relaunch(file);
+    EXPECT_EQ(SaveController::Damage(), SaveSnapshot::Damage::None);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("cut")->Value(), 0);
+    EXPECT_EQ(SaveController::Damage(), SaveSnapshot::Damage::PartRead);  // which the player is told of
     const Ref<Progress> misfit = SaveController::GetSaveObject<Progress>("misfit");
     EXPECT_EQ(misfit->MaxReachedLevelIndex, 4);
     EXPECT_THAT(misfit->stars, ElementsAre(1, 2));
@@ -272,6 +275,57 @@ TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndACopyIsKept) {
 
     Relaunch();
     SaveController::GetSaveObject<SimpleIntSave>("cut");  // mended, so without an error
+    EXPECT_EQ(SaveController::Damage(), SaveSnapshot::Damage::None);
+}
+
+// Each case is a file cut short, or with zeros over its end, between two launches; a file is written as its entries
+// are, first to last. Only an entry read whole is kept: the others start afresh, as a new player's.
+TEST_F(Saves, ADamagedFileKeepsTheEntriesReadWholeAndACopyUntilItIsWrittenWhole) {
+    const auto entry = [](std::string_view name, const char* json) {
+        return SaveSnapshot::Entry{NameHash(name), std::make_shared<std::string>(json)};
+    };
+    const std::string sound = SaveSnapshot{
+        {entry("coins", R"({"value":8})"), entry(Progress::FullName, R"({"MaxReachedLevelIndex":4})"),
+         entry("orders",
+               R"({"value":3})")}}.Encode();
+    const auto within = [&sound](std::string_view text) { return sound.find(text) + text.size() / 2; };
+    const auto zerosFrom = [&sound](std::size_t at) { return sound.substr(0, at) + std::string(sound.size() - at, 0); };
+    using enum SaveSnapshot::Damage;
+    const struct {
+        const char* name;
+        std::string file;
+        int coins, level, orders;
+        SaveSnapshot::Damage damage;
+    } cases[] = {
+        {"its last byte cut", sound.substr(0, sound.size() - 1), 8, 4, 3, PartRead},
+        {"40 bytes cut", sound.substr(0, sound.size() - 40), 8, 4, 3, PartRead},
+        {"cut in the last entry", sound.substr(0, within(R"({"value":3})")), 8, 4, 0, PartRead},
+        {"cut in the second entry", sound.substr(0, within("MaxReachedLevelIndex")), 8, 0, 0, PartRead},
+        {"zeros from the last entry on", zerosFrom(within(R"({"value":3})")), 8, 4, 0, PartRead},
+        {"cut in the first entry", sound.substr(0, within(R"({"value":8})")), 0, 0, 0, Unread},
+        {"zeros", zerosFrom(0), 0, 0, 0, Unread},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove(app.data.PathOf("save.damaged"));
+        Relaunch(damage.file);
+        EXPECT_EQ(Coins()->Value(), damage.coins);
+        EXPECT_EQ(SaveController::GetSaveObject<Progress>()->MaxReachedLevelIndex, damage.level);
+        EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("orders")->Value(), damage.orders);
+        EXPECT_EQ(SaveController::Damage(), damage.damage);
+        EXPECT_FALSE(app.TakeErrors().empty());
+        EXPECT_EQ(app.data.Read("save.damaged"), damage.file);
+        // A file that still serves stays in place until a whole one replaces it, so a crash before that loses no more.
+        EXPECT_EQ(app.data.Read("save"), damage.damage == PartRead ? std::optional(damage.file) : std::nullopt);
+
+        EXPECT_TRUE(SaveController::IsSaveRequired());
+        SaveController::Save();
+        Relaunch();
+        EXPECT_EQ(SaveController::Damage(), None);
+        EXPECT_EQ(Coins()->Value(), damage.coins);
+        EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("orders")->Value(), damage.orders);
+        EXPECT_FALSE(app.data.Read("save.damaged.2"));
+    }
 }
 
 TEST_F(Saves, PresetsAreFoundByIdAndStayInTheirFolder) {

@@ -54,6 +54,14 @@ struct Sandboxed {
     void ComeBack() {
         for (const char* command : {"focus off", "focus on", "wait 2"}) game->Do(command);
     }
+    // Buys the smallest coin pack by a card whose payment the server calls pending.
+    void BuyCoinsLeftPending() {
+        game->TapButton("Store");
+        ChooseProduct(*game, "GoldSmall");
+        FillInCard(*game, "4000000000000200");
+        game->TapButton("OnConfirm");
+        WaitForText("payment pending");
+    }
 };
 
 enum class ClockMove { SkippedWhileRunning, RelaunchedLater };
@@ -66,11 +74,7 @@ TEST_P(ACardPaymentBeingPaid, OutlivesAClockMovedOn73HoursAndIsGrantedOnceWhenPa
     Sandboxed shop(4);
     const int coins = shop.Launch()["coins"].AsInt();
     PlaytestProcess& game = *shop.game;
-    game.TapButton("Store");
-    ChooseProduct(game, "GoldSmall");
-    FillInCard(game, "4000000000000200");
-    game.TapButton("OnConfirm");
-    shop.WaitForText("payment pending");
+    shop.BuyCoinsLeftPending();
     EXPECT_EQ(shop.server->Orders().back().timesAsked, 1);
 
     if (GetParam() == ClockMove::SkippedWhileRunning) {
@@ -99,6 +103,42 @@ TEST_P(ACardPaymentBeingPaid, OutlivesAClockMovedOn73HoursAndIsGrantedOnceWhenPa
 
 INSTANTIATE_TEST_SUITE_P(Either, ACardPaymentBeingPaid,
                          testing::Values(ClockMove::SkippedWhileRunning, ClockMove::RelaunchedLater));
+
+// A save file cut short between two launches still holds the order that was being paid: the next launch says once that
+// the save was damaged, keeps what it could read, and asks about the order, which the server has paid meanwhile.
+TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsToldOnce) {
+    constexpr const char* kNotice = "could not be read in full";
+    Sandboxed shop(6);
+    const Json before = shop.Launch();
+    shop.BuyCoinsLeftPending();
+    shop.Quit();
+    const std::string sound = shop.data.Read("save").value();
+    const std::string cut = sound.substr(0, sound.size() - 40);
+    shop.data.Write("save", cut);
+    ASSERT_TRUE(shop.server->Settle(shop.server->Orders().back().number, sandbox::OrderState::Paid));
+
+    shop.game.emplace(shop.data, std::vector<std::string>{"--config", shop.config});
+    shop.game->WaitForError("save is damaged");
+    const Json told = shop.game->WaitFor([kNotice](const Json& state) {
+        return state["scene"] == "Menu" && state["texts"].ToString().find(kNotice) != std::string::npos;
+    });
+    EXPECT_EQ(told["level"], before["level"]);
+    EXPECT_EQ(shop.data.Read("save.damaged"), cut);
+    shop.game->TapButton("Close");
+    Claim(*shop.game);
+    EXPECT_EQ(shop.Coins(), before["coins"].AsInt() + 500);
+    EXPECT_EQ(shop.server->Orders().back().timesAsked, 2);
+    EXPECT_FALSE(shop.game->HasText(kNotice));
+    shop.Quit();
+
+    const Json again = shop.Launch();
+    EXPECT_FALSE(shop.game->HasText(kNotice));
+    EXPECT_EQ(again["coins"].AsInt(), before["coins"].AsInt() + 500);
+    EXPECT_EQ(again["level"], before["level"]);
+    EXPECT_EQ(shop.server->Orders().back().timesAsked, 2);
+    EXPECT_FALSE(shop.data.Read("save.damaged.2"));
+    shop.Quit();
+}
 
 // A bank bought by PayPal while the server says pending, then forgotten by a restarted server: a year later the panel
 // sells it again, its coins can be had, and the order is asked about until the game has seen its limit pass.

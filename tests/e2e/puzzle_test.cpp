@@ -63,6 +63,35 @@ TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts)
     SolveBoard(game);
 }
 
+// A save that can't be read at all: the player is told so over the first level, whose lesson waits until the popup
+// is closed; the next launch says nothing.
+TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
+    constexpr const char* kNotice = "could not be read. It was set aside";
+    const TempFolder data;
+    data.Write("save", "not a save");
+    {
+        PlaytestProcess game(data);
+        game.WaitForError("save is unreadable");
+        const Json told = game.WaitFor([kNotice](const Json& state) {
+            return state["scene"] == "Game" && state["texts"].ToString().find(kNotice) != std::string::npos;
+        });
+        EXPECT_EQ(told["level"], 1);
+        game.Do("wait 2");
+        EXPECT_TRUE(game.State()["tutorial"].IsNull());
+        EXPECT_EQ(data.Read("save.damaged"), "not a save");
+
+        game.TapButton("Close");
+        const Json shown = game.WaitFor([](const Json& state) { return !state["tutorial"].IsNull(); });
+        EXPECT_EQ(shown["tutorial"]["id"], "FirstLevel");
+        EXPECT_FALSE(game.HasText(kNotice));
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    PlaytestProcess game(data);
+    WaitForLevel(game);
+    game.Do("wait 2");
+    EXPECT_FALSE(game.HasText("Save damaged"));
+}
+
 TEST(Puzzle, AWinLeftOnItsPageIsPaidAtTheNextLaunchAndOnlyThen) {
     const TempFolder data;
     std::int64_t coins = 0;

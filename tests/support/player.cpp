@@ -70,6 +70,18 @@ Json Player::WaitFor(const std::function<bool(const Json&)>& isReached, double l
     }
 }
 
+std::string Player::WaitForError(std::string_view text, double limitSeconds) {
+    constexpr double kInterval = 0.1;
+    std::string errors;
+    for (double waited = 0;; waited += kInterval) {
+        const Json state = Do("state");
+        for (const Json& error : state["errors"].Items()) errors += error.AsText() + "\n";
+        if (errors.find(text) != std::string::npos) return errors;
+        if (waited >= limitSeconds) throw std::runtime_error("No such error came; the errors were:\n" + errors);
+        Do(fmt::format("wait {}", kInterval));
+    }
+}
+
 Json Player::WaitForScene(std::string_view name) {
     return WaitFor([name](const Json& state) { return state["scene"] == name; });
 }

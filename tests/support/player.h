@@ -29,6 +29,9 @@ public:
 
     // Runs simulated time until the state is as wanted, and returns that state.
     engine::Json WaitFor(const std::function<bool(const engine::Json&)>& isReached, double limitSeconds = 20);
+    // Runs simulated time until an error with that text is logged, and returns every error logged meanwhile, which no
+    // later `state` then fails on.
+    std::string WaitForError(std::string_view text, double limitSeconds = 20);
     engine::Json WaitForScene(std::string_view name);
     engine::Json WaitForButton(std::string_view name);
     // Waits until the button can be reached and has come to rest, then taps it.

@@ -24,7 +24,7 @@ DateTime Unpack(std::uint64_t bits) {
 }  // namespace
 
 GlobalSave::GlobalSave(const SaveSnapshot& stored)
-    : gameTime(stored.gameTime), lastExitTime(Unpack(stored.lastExitTime)) {
+    : gameTime(stored.gameTime), lastExitTime(Unpack(stored.lastExitTime)), damage(stored.damage) {
     for (const auto& entry : stored.entries) saveObjectsList.emplace_back(entry.hash, entry.json);
 }
 
@@ -58,7 +58,11 @@ void GlobalSave::Info() const {
 ISaveObject& GlobalSave::Fetch(std::int32_t hash, const SaveObjectType& type) {
     const auto found = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash);
     SavedDataContainer& entry = found != saveObjectsList.end() ? *found : saveObjectsList.emplace_back(hash);
-    if (!entry.Restored() && !entry.Restore(type)) OnEntryDamaged();
+    if (!entry.Restored() && !entry.Restore(type)) {
+        const bool wasWhole = damage == SaveSnapshot::Damage::None;
+        damage = std::max(damage, SaveSnapshot::Damage::PartRead);
+        if (wasWhole) OnEntryDamaged();
+    }
     return *entry.SaveObject();
 }
 

@@ -11,7 +11,7 @@ namespace Varnholt::Framework::Core {
 
 class GlobalSave {
 public:
-    // Raised by a fetch that could not read all of its entry's text.
+    // Raised by the first fetch that could not read all of its entry's text, in a record whose file was read whole.
     Event<> OnEntryDamaged;
 
     GlobalSave() = default;
@@ -36,6 +36,8 @@ public:
     DateTime LastExitTime() const { return lastExitTime; }
     float Time() const { return time; }
     void SetTime(float now) { time = now; }
+    // How much of the file could not be read, by the load or by a fetch since.
+    SaveSnapshot::Damage Damage() const { return damage; }
 
 private:
     ISaveObject& Fetch(std::int32_t hash, const SaveObjectType& type);
@@ -45,6 +47,7 @@ private:
     DateTime lastExitTime;
     float lastFlushTime = 0;
     float time = 0;
+    SaveSnapshot::Damage damage = SaveSnapshot::Damage::None;
 };
 
 }  // namespace Varnholt::Framework::Core

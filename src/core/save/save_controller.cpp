@@ -94,6 +94,8 @@ void SaveController::Init(float autoSaveDelay, bool clearSave, float overrideTim
 void SaveController::Load(float time) {
     if (IsSaveLoaded()) return;
     state->globalSave = ReadRecord(time);
+    // A damaged file was copied or moved aside as it was read; what could be read of it is written soon.
+    if (state->globalSave->Damage() != SaveSnapshot::Damage::None) MarkAsSaveIsRequired();
     state->globalSave->OnEntryDamaged.Add(&KeepDamagedEntries);
     Log::Info("[Save Controller]: Save is loaded!");
     OnSaveLoaded();
@@ -173,6 +175,10 @@ void SaveController::Info() {
 
 bool SaveController::IsSaveLoaded() {
     return state->globalSave.has_value();
+}
+
+SaveSnapshot::Damage SaveController::Damage() {
+    return IsSaveLoaded() ? state->globalSave->Damage() : SaveSnapshot::Damage::None;
 }
 
 bool SaveController::IsSaveRequired() {

@@ -60,6 +60,8 @@ public:
 
     static bool IsSaveLoaded();
     static bool IsSaveRequired();
+    // How much of the save file could not be read, at the load or by a fetch since; the player is told of it.
+    static SaveSnapshot::Damage Damage();
     static float GameTime();
     static DateTime LastExitTime();
 

@@ -3,6 +3,7 @@
 #include "core/network/network_connection.h"
 #include "core/remote_config/remote_config_handler.h"
 #include "core/save/save_controller.h"
+#include "core/startup/damaged_save_notice.h"
 #include "core/startup/initializer.h"
 #include "core/startup/loading_graphics.h"
 #include "economy/flow/reward_flow_controller.h"
@@ -125,6 +126,7 @@ Routine GameLoading::RunToFirstScene() {
 
     loadingGraphics->OnLoadingFinished();
     HomeUIAnimator::OnSceneLoadComplete();
+    DamagedSaveNotice::ShowIfDamaged();
     // What was paid before the scene came flies once it shows, since no change of scene will announce it. A first
     // scene without flights (the board of the first levels) shows the pay on its counters, and a flight in some later
     // menu would tell of nothing.

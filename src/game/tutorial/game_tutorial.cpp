@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/save/save_controller.h"
+#include "core/startup/damaged_save_notice.h"
 #include "core/startup/loading_graphics.h"
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
@@ -98,6 +99,7 @@ bool IsPlayCovered() {
         if (Scenes::FindFirst<LoadingGraphics>()) return true;
         state->isLoadingScreenGone = true;
     }
+    if (DamagedSaveNotice::IsShown()) return true;
     const Ref<UIPanelManager> panels = UIPanelManager::Instance();
     if (panels && panels->IsPanelOpened()) return true;
     const Ref<UIController> pages = UIController::Current();

@@ -6,6 +6,7 @@
 #include "engine/app/settings.h"
 #include "game/flow/current_level.h"
 #include "payments/purchases/iap_settings.h"
+#include "scenes/init/damaged_save_canvas.h"
 #include "scenes/offers/piggy_bank.h"
 #include "scenes/overlay/transition_cover.h"
 #include "scenes/payments/deposit_screens.h"
@@ -48,6 +49,7 @@ void AddBootServices(SceneObject& root) {
     BuildLevelCompleteRewards(root);
     BuildTransitionCover(root);
     BuildToastCanvas(root);
+    BuildDamagedSaveNotice(root);
     BuildPaymentModule(root);
     BuildDepositScreen(root);
     BuildCardForm(root);

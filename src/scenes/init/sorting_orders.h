@@ -6,6 +6,7 @@
 namespace Varnholt {
 
 inline constexpr int kStorePromptOrder = 29000;
+inline constexpr int kDamagedSaveNoticeOrder = 29500;
 inline constexpr int kTransitionOrder = 29990;
 inline constexpr int kLoadingScreenOrder = 30000;
 inline constexpr int kPaymentWaitingOrder = 30003;

@@ -107,10 +107,15 @@ public:
     Parser(std::string_view bytes, std::span<const ClassLayout* const> knownClasses)
         : input(bytes), knownClasses(knownClasses) {}
 
-    Graph Parse() {
+    // An object joins the graph only once all of it is read, so a fault leaves the graph with whole objects alone.
+    Graph Parse(bool keepWhatIsWhole) {
         ReadHeader();
-        for (RecordType type = NextRecordType(); type != RecordType::MessageEnd; type = NextRecordType()) {
-            ReadObject(type);
+        try {
+            for (RecordType type = NextRecordType(); type != RecordType::MessageEnd; type = NextRecordType()) {
+                ReadObject(type);
+            }
+        } catch (const FormatError&) {
+            if (!keepWhatIsWhole) throw;
         }
         return std::move(graph);
     }
@@ -271,7 +276,11 @@ private:
 }  // namespace
 
 Graph Read(std::string_view bytes, std::span<const ClassLayout* const> knownClasses) {
-    return Parser(bytes, knownClasses).Parse();
+    return Parser(bytes, knownClasses).Parse(false);
+}
+
+Graph ReadUpToFault(std::string_view bytes, std::span<const ClassLayout* const> knownClasses) {
+    return Parser(bytes, knownClasses).Parse(true);
 }
 
 }  // namespace Varnholt::Framework::Core::nrbf

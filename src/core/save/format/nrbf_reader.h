@@ -47,5 +47,8 @@ struct Graph {
 
 // Throws FormatError. A generic class is recognised by its name without the type arguments, which name libraries.
 Graph Read(std::string_view bytes, std::span<const ClassLayout* const> knownClasses);
+// For a stream that Read refuses, as one cut short: the objects that were read whole before the fault. An object that
+// the fault fell in is not among them, nor is anything after it. Throws FormatError only where the header is unread.
+Graph ReadUpToFault(std::string_view bytes, std::span<const ClassLayout* const> knownClasses);
 
 }  // namespace Varnholt::Framework::Core::nrbf

@@ -125,23 +125,49 @@ private:
     const ClassObject& object;
 };
 
-std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObject& containers) {
+// A salvage skips an entry that is not there whole.
+enum class Unread { Refused, Skipped };
+
+SaveSnapshot::Entry ReadEntry(const Graph& graph, const Value& element,
+                              std::unordered_map<const std::string_view*, SharedText>& texts) {
+    const Fields container(graph, element, kContainerLayout);
+    SaveSnapshot::Entry entry{.hash = static_cast<std::int32_t>(container.Bits("hash"))};
+    if (IsNull(container["json"])) return entry;
+
+    const auto& stored = graph.Resolve<std::string_view>(container["json"]);
+    SharedText& text = texts[&stored];
+    if (!text) text = std::make_shared<const std::string>(stored);
+    entry.json = text;
+    return entry;
+}
+
+std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObject& containers, Unread unread) {
     // A text that many entries refer to is copied once, or a small file could claim a great deal of memory.
     std::unordered_map<const std::string_view*, SharedText> texts;
     std::vector<SaveSnapshot::Entry> entries;
     for (const Value& element : containers.elements) {
-        const Fields container(graph, element, kContainerLayout);
-        auto& entry = entries.emplace_back();
-        entry.hash = static_cast<std::int32_t>(container.Bits("hash"));
-        if (IsNull(container["json"])) continue;
-
-        const auto& stored = graph.Resolve<std::string_view>(container["json"]);
-        SharedText& text = texts[&stored];
-        if (!text) text = std::make_shared<const std::string>(stored);
-        entry.json = text;
+        try {
+            entries.push_back(ReadEntry(graph, element, texts));
+        } catch (const FormatError&) {
+            if (unread == Unread::Refused) throw;
+        }
     }
     return entries;
 }
+
+SaveSnapshot FromGraph(const Graph& graph, Unread unread) {
+    const Fields root(graph, graph.root, kRootLayout);
+
+    SaveSnapshot snapshot;
+    snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(root.Bits("gameTime")));
+    snapshot.lastExitTime = root.Bits("lastExitTime");
+    if (!IsNull(root["saveObjects"])) {
+        snapshot.entries = ReadEntries(graph, graph.Resolve<ArrayObject>(root["saveObjects"]), unread);
+    }
+    return snapshot;
+}
+
+constexpr std::array kLayouts{&kRootLayout, &kListLayout, &kContainerLayout};
 
 }  // namespace
 
@@ -159,15 +185,14 @@ std::string SaveSnapshot::Encode() const {
 }
 
 SaveSnapshot SaveSnapshot::Decode(std::string_view bytes) {
-    const Graph graph = Read(bytes, std::array{&kRootLayout, &kListLayout, &kContainerLayout});
-    const Fields root(graph, graph.root, kRootLayout);
+    return FromGraph(Read(bytes, kLayouts), Unread::Refused);
+}
 
-    SaveSnapshot snapshot;
-    snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(root.Bits("gameTime")));
-    snapshot.lastExitTime = root.Bits("lastExitTime");
-    if (!IsNull(root["saveObjects"])) {
-        snapshot.entries = ReadEntries(graph, graph.Resolve<ArrayObject>(root["saveObjects"]));
-    }
+// The root and its array of entries come first in the file, so a file cut short keeps them and loses entries.
+SaveSnapshot SaveSnapshot::Salvage(std::string_view bytes) {
+    SaveSnapshot snapshot = FromGraph(ReadUpToFault(bytes, kLayouts), Unread::Skipped);
+    if (snapshot.entries.empty()) throw FormatError("no entry of the save could be read whole");
+    snapshot.damage = Damage::PartRead;
     return snapshot;
 }
 

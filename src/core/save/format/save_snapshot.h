@@ -15,6 +15,13 @@ namespace Varnholt::Framework::Core {
 using SharedText = std::shared_ptr<const std::string>;
 
 struct SaveSnapshot {
+    // How much of its file a loaded snapshot holds. Set by the read; no file keeps it.
+    enum class Damage : std::uint8_t {
+        None,
+        PartRead,  // the file, or an entry of it, could not be read whole: what could be is kept
+        Unread,    // nothing could be read
+    };
+
     struct Entry {
         std::int32_t hash = 0;
         SharedText json;
@@ -26,11 +33,16 @@ struct SaveSnapshot {
     std::uint64_t lastExitTime = 0;  // 62 bits of ticks below two bits of kind
     float lastFlushTime = 0;
     float time = 0;
+    Damage damage = Damage::None;
 
     std::string Encode() const;
     // Reads the entries' hashes and texts, the play time and the exit time from any valid encoding of a save.
     // Throws nrbf::FormatError.
     static SaveSnapshot Decode(std::string_view bytes);
+    // What a file that Decode refuses still holds, as one cut short: the play time, the exit time and the entries
+    // that were read whole, in their order. An entry that its damage reaches is left out. Throws nrbf::FormatError
+    // where no entry is left.
+    static SaveSnapshot Salvage(std::string_view bytes);
 };
 
 }  // namespace Varnholt::Framework::Core

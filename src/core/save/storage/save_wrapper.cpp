@@ -10,7 +10,9 @@ BaseSaveWrapper& BaseSaveWrapper::ActiveWrapper() {
 }
 
 SaveSnapshot DefaultSaveWrapper::Load(std::string_view fileName) {
-    return Serializer::Deserialize<SaveSnapshot>(fileName);
+    Serializer::Loaded<SaveSnapshot> loaded = Serializer::Load<SaveSnapshot>(fileName);
+    if (loaded.result == Serializer::ReadResult::SetAside) loaded.record.damage = SaveSnapshot::Damage::Unread;
+    return std::move(loaded.record);
 }
 
 bool DefaultSaveWrapper::Save(const SaveSnapshot& save, std::string_view fileName) {

@@ -13,6 +13,7 @@ public:
     // The back end of this platform.
     static BaseSaveWrapper& ActiveWrapper();
 
+    // A fresh snapshot where there is no file; its `damage` says how much of a damaged one it holds.
     virtual SaveSnapshot Load(std::string_view fileName) = 0;
     // Whether the save is now stored.
     virtual bool Save(const SaveSnapshot& save, std::string_view fileName) = 0;

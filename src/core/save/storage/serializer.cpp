@@ -42,18 +42,36 @@ bool Serializer::Write(std::string_view fileName, std::string_view bytes) {
     }
 }
 
-void Serializer::Read(std::string_view fileName, bool logIfFileNotExists,
-                      const std::function<void(std::string_view)>& decode) {
+Serializer::ReadResult Serializer::Read(std::string_view fileName, bool logIfFileNotExists, const Decoder& decode,
+                                        const Decoder& salvage) {
     const std::string path = Device().files->PathOf(fileName);
+    std::optional<std::string> bytes;
     try {
-        if (const auto bytes = Device().files->Read(fileName)) {
+        bytes = Device().files->Read(fileName);
+        if (bytes) {
             decode(*bytes);
-        } else if (logIfFileNotExists) {
-            Log::Warning("File at path : \"{}\" does not exist.", path);
+            return ReadResult::Read;
         }
     } catch (const std::runtime_error& error) {
+        if (bytes && salvage && Salvage(fileName, *bytes, error.what(), salvage)) return ReadResult::Salvaged;
         SetAsideUnreadable(fileName, error.what());
+        return ReadResult::SetAside;
     }
+    if (logIfFileNotExists) Log::Warning("File at path : \"{}\" does not exist.", path);
+    return ReadResult::Missing;
+}
+
+bool Serializer::Salvage(std::string_view fileName, std::string_view bytes, std::string_view problem,
+                         const Decoder& salvage) {
+    try {
+        salvage(bytes);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    Log::Error("[Serializer]: {} is damaged: {}. What could be read of it is kept.", Device().files->PathOf(fileName),
+               problem);
+    KeepDamagedCopy(fileName);
+    return true;
 }
 
 void Serializer::SetAsideUnreadable(std::string_view fileName, std::string_view problem) {

@@ -1,4 +1,5 @@
-// Binary records as files of the data folder. A record has `Encode()` and a static `Decode(bytes)`.
+// Binary records as files of the data folder. A record has `Encode()` and a static `Decode(bytes)`, and may have a
+// static `Salvage(bytes)` that gives what a damaged file still holds or throws where it holds nothing.
 // Reading, writing and deleting may be done from any thread.
 #pragma once
 
@@ -12,6 +13,18 @@ namespace Varnholt::Framework::Core {
 
 class Serializer {
 public:
+    enum class ReadResult {
+        Read,
+        Missing,
+        Salvaged,  // damaged: what could be read of it is kept, and so is a copy of the file, which stays in place
+        SetAside,  // unreadable: moved to NAME.damaged
+    };
+    template <class T>
+    struct Loaded {
+        T record;
+        ReadResult result;
+    };
+
     static void Init();
     static const std::string& GetPersistentDataPath();
 
@@ -21,12 +34,24 @@ public:
         return Write(fileName, record.Encode());
     }
 
-    // A missing file gives a fresh record. So does an unreadable one, which is logged and set aside.
+    // A missing file gives a fresh record. So does an unreadable one, which is logged and set aside. Of a damaged one
+    // that the record can salvage, it gives what is left, and a copy is kept.
     template <class T>
     static T Deserialize(std::string_view fileName, bool logIfFileNotExists = false) {
-        T record{};
-        Read(fileName, logIfFileNotExists, [&record](std::string_view bytes) { record = T::Decode(bytes); });
-        return record;
+        return Load<T>(fileName, logIfFileNotExists).record;
+    }
+    // The same, saying how the read went.
+    template <class T>
+    static Loaded<T> Load(std::string_view fileName, bool logIfFileNotExists = false) {
+        Loaded<T> loaded{T{}, ReadResult::Missing};
+        Decoder salvage;
+        if constexpr (requires(std::string_view bytes) { T::Salvage(bytes); }) {
+            salvage = [&loaded](std::string_view bytes) { loaded.record = T::Salvage(bytes); };
+        }
+        loaded.result = Read(
+            fileName, logIfFileNotExists, [&loaded](std::string_view bytes) { loaded.record = T::Decode(bytes); },
+            salvage);
+        return loaded;
     }
 
     // Logs why a file can't be read, and moves it to NAME.damaged, where the next write leaves it whole.
@@ -44,9 +69,14 @@ public:
     static void DeleteFileAtPath(const std::string& directoryPath, const std::string& fileName);
 
 private:
+    using Decoder = std::function<void(std::string_view)>;
+
     static bool Write(std::string_view fileName, std::string_view bytes);
-    static void Read(std::string_view fileName, bool logIfFileNotExists,
-                     const std::function<void(std::string_view)>& decode);
+    static ReadResult Read(std::string_view fileName, bool logIfFileNotExists, const Decoder& decode,
+                           const Decoder& salvage);
+    // Whether the salvage found something to keep.
+    static bool Salvage(std::string_view fileName, std::string_view bytes, std::string_view problem,
+                        const Decoder& salvage);
 };
 
 }  // namespace Varnholt::Framework::Core
