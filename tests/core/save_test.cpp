@@ -28,6 +28,8 @@ using WriteStep = platform::Files::WriteStep;
 
 constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
 constexpr const char* kSavedLine = "[Save Controller]: Game is saved!";
+// How long a test waits for another thread before it fails.
+constexpr std::chrono::seconds kPatience{20};
 
 struct Progress : ISaveObject {
     static constexpr std::string_view FullName = "Varnholt.Framework.LevelSave";
@@ -170,21 +172,22 @@ TEST_F(Saves, AFailedWriteIsLoggedLeavesTheOldSaveAndIsTriedAgain) {
 TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
     RecordFiles& records = *RecordFiles::Shared();
     const std::string record = app.data.PathOf("record.json");
-    std::promise<void> diskWakes;
-    std::promise<void> writeStarts;
-    Device().files->SetWriteFault(
-        [&, awake = diskWakes.get_future().share(), isStarted = false](WriteStep, const std::string& path) mutable {
-            if (path.ends_with("/save") && !std::exchange(isStarted, true)) {
-                writeStarts.set_value();
-                awake.wait();
-            }
-            return false;
-        });
-    records.Hold(record, "1");
+    // Shared, so that a writer still waiting when the test has failed finds them there.
+    const auto diskWakes = std::make_shared<std::promise<void>>();
+    const auto writeStarts = std::make_shared<std::promise<void>>();
+    Device().files->SetWriteFault([writeStarts, awake = diskWakes->get_future().share(), isStarted = false](
+                                      WriteStep, const std::string& path) mutable {
+        if (path.ends_with("/save") && !std::exchange(isStarted, true)) {
+            writeStarts->set_value();
+            awake.wait_for(kPatience);
+        }
+        return false;
+    });
+    records.Write(record, "1");
     SaveController::Save();
-    writeStarts.get_future().wait();
-    records.Hold(record, "2");
-    diskWakes.set_value();
+    ASSERT_EQ(writeStarts->get_future().wait_for(kPatience), std::future_status::ready) << "the save was not written";
+    records.Write(record, "2");
+    diskWakes->set_value();
     SaveController::WaitForWrites();
     EXPECT_EQ(app.data.Read("record.json"), std::nullopt);
     EXPECT_EQ(records.Read(record), "2");

@@ -1,8 +1,8 @@
 // The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
 #include "core/events/game_controller_events.h"
 #include "core/name_hash.h"
-#include "core/save/save_controller.h"
 #include "core/save/format/save_snapshot.h"
+#include "core/save/save_controller.h"
 #include "economy/bundles/daily_bundles.h"
 #include "economy/claim/double_reward.h"
 #include "economy/daily/daily_rewards.h"
@@ -211,9 +211,11 @@ TEST(PiggyBank, AFailedWriteLosesNoCoins) {
     Menu app(12);
     app.FailWritesOf(kBankFile);
     LeaveWinScreen();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(StartsWith("Piggybank save failed: ")));
+    app.Wait(1);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("piggybank.json is not written yet")));
     Device().files->SetWriteFault({});
     LeaveWinScreen();
+    app.Wait(6);
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":300,)"));
 }
 

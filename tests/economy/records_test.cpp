@@ -58,14 +58,9 @@ TEST(RecordFiles, EachKindThatAFullDiskRefusedIsWrittenWithTheNextSave) {
         SCOPED_TRACE(kind.name);
         Game game;
         test::UnwritableFolder disk(game.data.Path(), test::UnwritableFolder::Kind::Full);
-        std::string failures;
-        try {
-            kind.change();
-        } catch (const platform::FileError& failure) {  // the video counts' store leaves it to its caller
-            failures = failure.what();
-        }
-        for (const std::string& error : game.TakeErrors()) failures += error;
-        EXPECT_THAT(failures, HasSubstr("No space left on device"));
+        kind.change();
+        SaveLater();
+        EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
         EXPECT_THAT(game.AsRead(kind), HasSubstr("4242"));
         EXPECT_THAT(game.OnDisk(kind), Not(HasSubstr("4242")));
 

@@ -17,6 +17,8 @@ public:
     static const std::string& RootPath();
     static bool Exists(std::string_view fileName);
     static void Delete(std::string_view fileName);
+    // Keeps an unreadable record as NAME.json.damaged (RecordFiles::SetAside), logged; the record is gone.
+    static void SetAsideUnreadable(std::string_view fileName, std::string_view problem);
 
     template <class T>
     static void Save(const T& data, std::string_view fileName, bool prettyPrint = true) {

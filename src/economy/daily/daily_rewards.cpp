@@ -97,13 +97,11 @@ void DailyRewards::OnPauseChanged(bool isPaused) {
     if (isInitialized) CheckRewards();
 }
 
-// The prizes are in the save file. They reach the disk in one write with the claim, or else before it.
+// The prizes are in the save file, which carries the claim's record too: they reach the disk in one write.
 void DailyRewards::StoreClaim(int day) {
     Record() = {instanceId, (now + debugTime).ToString("o"), day, static_cast<int>(debugTime.TotalHours())};
-    const bool sharesSaveFile = MiniGameSetting::Instance().SaveType == MiniGameSaveType::FrameworkSave;
-    if (!sharesSaveFile) WriteSaveFile();
     DailyRewardsPersistence::SaveInstance(Record());
-    if (sharesSaveFile) WriteSaveFile();
+    WriteSaveFile();
 }
 
 }  // namespace Varnholt::Framework
