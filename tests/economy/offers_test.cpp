@@ -207,6 +207,26 @@ TEST(PiggyBank, TheFileKeepsTheCoinsWhenThePayoutCannotBeSaved) {
     Device().files->SetWriteFault({});
 }
 
+// The save file that holds the coins holds the emptied bank too: where the bank's own file is not written after it
+// (a kill, a folder that refuses it), the next launch puts the file back, and the bank is not paid twice.
+TEST(PiggyBank, APayoutWhoseFileIsNotWrittenIsPaidOnce) {
+    Menu app(12, R"({"coinsStored": 3000})");
+    const int coins = Coins();
+    app.FailWritesOf(kBankFile);
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":3000)"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("piggybank.json is not written yet")));
+
+    Device().files->SetWriteFault({});
+    app.ComeBackAfter(0);
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":0,"purchasesCount":1)"));
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3000);
+}
+
 TEST(PiggyBank, AFailedWriteLosesNoCoins) {
     Menu app(12);
     app.FailWritesOf(kBankFile);
