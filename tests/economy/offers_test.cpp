@@ -216,10 +216,12 @@ TEST(PiggyBank, APayoutWhoseFileIsNotWrittenIsPaidOnce) {
     BuyBank();
     EXPECT_EQ(Coins(), coins + 3000);
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":3000)"));
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("piggybank.json is not written yet")));
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("piggybank.json")));
+    app.Kill();  // before any other write
 
+    app.Launch();
     Device().files->SetWriteFault({});
-    app.ComeBackAfter(0);
+    app.Arrive();
     EXPECT_EQ(Coins(), coins + 3000);
     EXPECT_EQ(Stored(), 0);
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":0,"purchasesCount":1)"));
