@@ -73,6 +73,26 @@ TEST(Purchases, APaidDepositIsGrantedAnnouncedAndSavedOnce) {
     EXPECT_EQ(IAPManager::GetIAPItem(GoldSmall)->TimesPurchased(), 1);
 }
 
+// Where the disk refuses the save that holds a grant, the player is told, and it is written once there is room.
+TEST(Purchases, AGrantThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom) {
+    ShopApp shop;
+    const int coins = shop.Coins();
+    IAPManager::BuyProduct(GoldSmall);
+    Device().files->SetWriteFault([](auto, const std::string& path) { return path.ends_with("/save"); });
+    FunctionDefine::Instance->OnChargeSucc(DepositInfoUI::Instance->commodity);
+    EXPECT_THAT(shop.app.TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
+    shop.app.Step();
+    EXPECT_TRUE(shop.app.HasText(IAPManager::kUnsavedGrantText));
+
+    Device().files->SetWriteFault({});
+    shop.app.Wait(6);  // a periodic save
+    shop.app.Kill();
+    shop.app.Launch();
+    shop.app.WaitForButton("Play");
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    EXPECT_EQ(IAPManager::GetIAPItem(GoldSmall)->TimesPurchased(), 1);
+}
+
 TEST(Purchases, AFaultyProductListDoesNoHarm) {
     TestApp app({.settings = R"({"products": {"storeItems": [{"productKeyType": "GoldBig", "defaultUSDPrice": 2},
                                                              {"productKeyType": "GoldBig", "defaultUSDPrice": 3}]}})"});
