@@ -15,6 +15,7 @@
 #include "core/save/simple_saves.h"
 #include "core/save/storage/save_wrapper.h"
 #include "engine/base/time.h"
+#include "engine/serial/json.h"
 #include "support/fixtures.h"
 #include "support/test_app.h"
 #include "support/unwritable_folder.h"
@@ -202,25 +203,30 @@ TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
 }
 
 // The save file carries the latest text of each record file: a file that lags behind it, is missing or is damaged is
-// put back from it at the next launch.
+// put back from it at the next launch. A damaged one is kept aside, as any unreadable file is.
 TEST_F(Saves, ARecordFileThatDiffersFromTheSavesCopyIsPutBackAtLoad) {
     const std::string newest = R"({"day": 2})";
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"missing", [&] { std::filesystem::remove(app.data.PathOf(kRecord)); }},
-        {"lagging", [&] { app.data.Write(kRecord, R"({"day": 1})"); }},
-        {"cut short", [&] { app.data.Write(kRecord, R"({"da)"); }},
-        {"zeros", [&] { app.data.Write(kRecord, std::string(newest.size(), '\0')); }},
+    const std::string damaged = std::string(kRecord) + ".damaged";
+    const std::pair<const char*, std::optional<std::string>> onDisk[] = {
+        {"missing", std::nullopt},
+        {"lagging", R"({"day": 1})"},
+        {"cut short", R"({"da)"},
+        {"zeros", std::string(newest.size(), '\0')},
     };
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, bytes] : onDisk) {
         SCOPED_TRACE(name);
         RecordFiles::Shared()->Write(kRecord, newest);
         ASSERT_TRUE(SaveController::SaveAndWait());
         ASSERT_EQ(app.data.Read(kRecord), newest);
-        damage();
+        std::filesystem::remove(app.data.PathOf(kRecord));
+        std::filesystem::remove(app.data.PathOf(damaged));
+        if (bytes) app.data.Write(kRecord, *bytes);
         Relaunch();
         EXPECT_EQ(app.data.Read(kRecord), newest);
         EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), newest);
         EXPECT_FALSE(RecordFiles::Shared()->IsAnyHeld());
+        const bool isDamaged = bytes && !engine::Json::TryParse(*bytes);
+        EXPECT_EQ(app.data.Read(damaged), isDamaged ? bytes : std::nullopt);
     }
 }
 

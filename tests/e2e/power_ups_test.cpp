@@ -64,8 +64,8 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
     EXPECT_EQ(WaitForHome(game)["powerUps"], stock);
 }
 
-// The video rewards' counts, spoiled between two launches: the next launch puts them back from the save file's copy.
-// Where the save has none (it is gone too), it keeps the spoiled file aside, starts the counts afresh and plays on.
+// The video rewards' counts, spoiled between two launches: the next launch keeps the spoiled file aside and puts the
+// counts back from the save file's copy, or, where the save has none (it is gone too), starts them afresh, and plays.
 TEST(VideoCapFile, ThatIsDamagedIsPutBackOrKeptAsideAndTheGameStillStarts) {
     for (const bool isSaveKept : {true, false}) {
         SCOPED_TRACE(isSaveKept ? "with its copy in the save" : "without a save");
@@ -85,15 +85,15 @@ TEST(VideoCapFile, ThatIsDamagedIsPutBackOrKeptAsideAndTheGameStillStarts) {
         const Json state = game.Send("state");
         EXPECT_EQ(state["scene"], "Game");
         EXPECT_EQ(state["level"], 1);
+        EXPECT_EQ(game.Finish(), 0);  // the record files follow the save file, which a quit waits for
+        EXPECT_EQ(data.Read("powerup_data.json.damaged"), damaged);
         if (isSaveKept) {
             EXPECT_EQ(state["errors"], Json::Parse("[]"));
             EXPECT_EQ(data.Read("powerup_data.json"), sound);
         } else {
             EXPECT_THAT(state["errors"].ToString(), testing::HasSubstr("powerup_data.json is unreadable"));
-            EXPECT_EQ(data.Read("powerup_data.json.damaged"), damaged);
             EXPECT_TRUE(Json::TryParse(data.Read("powerup_data.json").value_or("")));
         }
-        EXPECT_EQ(game.Finish(), 0);
     }
 }
 

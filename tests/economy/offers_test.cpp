@@ -234,6 +234,7 @@ TEST(PiggyBank, AFailedWriteLosesNoCoins) {
     app.FailWritesOf(kBankFile);
     LeaveWinScreen();
     app.Wait(1);
+    SaveController::WaitForWrites();
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("piggybank.json is not written yet")));
     Device().files->SetWriteFault({});
     LeaveWinScreen();

@@ -5,6 +5,7 @@
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/serial/json.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
@@ -143,14 +144,16 @@ void RecordFiles::AttachToSave(const std::vector<RecordFilesSave::Copy>& copies)
         record.text = copy.text;
         record.isDeleted = copy.deleted;
         record.isCommitted = true;
+        std::optional<std::string> onDisk;
         try {
-            const std::optional<std::string> onDisk = Files().Read(path);
+            onDisk = Files().Read(path);
             record.isOnDisk = record.isDeleted ? !onDisk : onDisk == record.text;
         } catch (const platform::FileError&) {  // unreadable: put back like a damaged one
             record.isOnDisk = false;
         }
         if (record.isOnDisk) continue;
         Log::Warning("{} differs from the save file's copy of it, and is put back", path);
+        if (onDisk && !Json::TryParse(*onDisk)) KeepDamaged(path);
         WriteFile(path, record);
     }
 }
@@ -163,6 +166,15 @@ void RecordFiles::Change(const std::string& path, std::string text, bool isDelet
     record.isCommitted = false;
     record.isOnDisk = false;
     isSaveDue = true;
+}
+
+// A damaged file is kept for whoever looks into what damaged it, as every unreadable file of the folder is.
+void RecordFiles::KeepDamaged(const std::string& path) {
+    try {
+        Log::Warning("{} can't be read, and is kept as {}", path, Files().SetAside(path));
+    } catch (const platform::FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
 }
 
 bool RecordFiles::WriteFile(const std::string& path, Record& record) {

@@ -89,6 +89,7 @@ private:
         std::optional<std::uint64_t> failedVersion;  // the version whose write was last refused, logged once
     };
     void Change(const std::string& path, std::string text, bool isDeleted);
+    void KeepDamaged(const std::string& path);
     // Under the lock. Whether the file now matches the record.
     bool WriteFile(const std::string& path, Record& record);
     void WriteLaggingLocked();

@@ -150,8 +150,9 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     if (!(forceSave || IsSaveRequired() || RecordFiles::Shared()->IsSaveDue())) {
         if (!RecordFiles::Shared()->IsAnyHeld()) return;
         const auto retry = [files = RecordFiles::Shared()] { files->WriteLagging(); };
-        isThreaded ? self.writer.Post(retry) : (WaitForWrites(), retry());
-        return;
+        if (isThreaded) return self.writer.Post(retry);
+        WaitForWrites();
+        return retry();
     }
     RecordFiles::Turn records = self.TakeRecords();
     self.globalSave->Flush(true);
