@@ -47,6 +47,7 @@ void Mount(const char* source, const std::string& folder, const char* type, unsi
 
 // Files beyond the folder's own that the small file system has room for: the fillers take them all.
 constexpr int kSpareFiles = 64;
+constexpr int kMostFillers = 4 * kSpareFiles;
 
 // A file system of a megabyte, with the folder's files on it, and few files more.
 void MountSmall(const std::string& folder) {
@@ -81,22 +82,34 @@ bool TakesAFile(const std::string& folder) {
 }
 
 // Writes until the file system refuses a block, then makes files until it refuses one, so that neither a block nor a
-// file is left for a write; and makes sure that it does refuse one.
-void Fill(const std::string& folder) {
-    const int file = ::open(FillerPath(folder, 0).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+// file is left for a write. Tops up what a former fill left.
+void TopUp(const std::string& folder) {
+    const int file = ::open(FillerPath(folder, 0).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (file < 0) Fail("can't fill", folder);
     const std::vector<char> block(4096, 'x');
     for (size_t size = block.size(); size > 0;) {
         if (::write(file, block.data(), size) < 0) size /= 2;
     }
-    ::fsync(file);
     ::close(file);
-    for (int number = 1; number <= kSpareFiles + 1; ++number) {
+    for (int number = 1; number <= kMostFillers; ++number) {
         const int empty = ::open(FillerPath(folder, number).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (empty < 0 && errno == EEXIST) continue;
         if (empty < 0) break;
         ::close(empty);
     }
-    if (TakesAFile(folder)) throw std::runtime_error("filled, " + folder + " still takes a file");
+}
+
+// A write that was under way as the folder filled up fails, and gives back what it had taken as it cleans up: the
+// folder counts as full once it has refused a new file some times in a row.
+void Fill(const std::string& folder) {
+    constexpr int kRefusalsInARow = 5;
+    for (int refusals = 0, tries = 0; refusals < kRefusalsInARow; ++tries) {
+        if (tries == 100) throw std::runtime_error("filled, " + folder + " still takes a file");
+        TopUp(folder);
+        refusals = TakesAFile(folder) ? 0 : refusals + 1;
+        ::usleep(10'000);
+    }
+    TopUp(folder);  // the file that the last probe made and removed is taken again
 }
 
 // A remount must keep the flags that the folder's own file system was mounted with: inside a user namespace those
@@ -299,7 +312,7 @@ UnwritableFolder::~UnwritableFolder() {
 
 void UnwritableFolder::Free() {
     if (kind == Kind::Full) {
-        for (int number = 0; number <= kSpareFiles + 1; ++number) fs::remove(FillerPath(folder, number));
+        for (int number = 0; number <= kMostFillers; ++number) fs::remove(FillerPath(folder, number));
     } else {
         SetReadOnly(folder, false);
     }
