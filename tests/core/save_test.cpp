@@ -15,6 +15,7 @@
 #include "core/save/simple_saves.h"
 #include "core/save/storage/save_wrapper.h"
 #include "engine/base/time.h"
+#include "engine/serial/json.h"
 #include "support/fixtures.h"
 #include "support/test_app.h"
 #include "support/unwritable_folder.h"
@@ -29,6 +30,9 @@ using WriteStep = platform::Files::WriteStep;
 
 constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
 constexpr const char* kSavedLine = "[Save Controller]: Game is saved!";
+constexpr const char* kRecord = "records/record.json";
+// How long a test waits for another thread before it fails.
+constexpr std::chrono::seconds kPatience{20};
 
 struct Progress : ISaveObject {
     static constexpr std::string_view FullName = "Varnholt.Framework.LevelSave";
@@ -171,21 +175,22 @@ TEST_F(Saves, AFailedWriteIsLoggedLeavesTheOldSaveAndIsTriedAgain) {
 TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
     RecordFiles& records = *RecordFiles::Shared();
     const std::string record = app.data.PathOf("record.json");
-    std::promise<void> diskWakes;
-    std::promise<void> writeStarts;
-    Device().files->SetWriteFault(
-        [&, awake = diskWakes.get_future().share(), isStarted = false](WriteStep, const std::string& path) mutable {
-            if (path.ends_with("/save") && !std::exchange(isStarted, true)) {
-                writeStarts.set_value();
-                awake.wait();
-            }
-            return false;
-        });
-    records.Hold(record, "1");
+    // Shared, so that a writer still waiting when the test has failed finds them there.
+    const auto diskWakes = std::make_shared<std::promise<void>>();
+    const auto writeStarts = std::make_shared<std::promise<void>>();
+    Device().files->SetWriteFault([writeStarts, awake = diskWakes->get_future().share(), isStarted = false](
+                                      WriteStep, const std::string& path) mutable {
+        if (path.ends_with("/save") && !std::exchange(isStarted, true)) {
+            writeStarts->set_value();
+            awake.wait_for(kPatience);
+        }
+        return false;
+    });
+    records.Write(record, "1");
     SaveController::Save();
-    writeStarts.get_future().wait();
-    records.Hold(record, "2");
-    diskWakes.set_value();
+    ASSERT_EQ(writeStarts->get_future().wait_for(kPatience), std::future_status::ready) << "the save was not written";
+    records.Write(record, "2");
+    diskWakes->set_value();
     SaveController::WaitForWrites();
     EXPECT_EQ(app.data.Read("record.json"), std::nullopt);
     EXPECT_EQ(records.Read(record), "2");
@@ -195,6 +200,92 @@ TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
     Device().files->SetWriteFault({});
     EXPECT_EQ(app.data.Read("record.json"), "2");
     EXPECT_FALSE(records.IsAnyHeld());
+}
+
+// The save file carries the latest text of each record file: a file that lags behind it, is missing or is damaged is
+// put back from it at the next launch. A damaged one is kept aside, as any unreadable file is.
+TEST_F(Saves, ARecordFileThatDiffersFromTheSavesCopyIsPutBackAtLoad) {
+    const std::string newest = R"({"day": 2})";
+    const std::string damaged = std::string(kRecord) + ".damaged";
+    const std::pair<const char*, std::optional<std::string>> onDisk[] = {
+        {"missing", std::nullopt},
+        {"lagging", R"({"day": 1})"},
+        {"cut short", R"({"da)"},
+        {"zeros", std::string(newest.size(), '\0')},
+    };
+    for (const auto& [name, bytes] : onDisk) {
+        SCOPED_TRACE(name);
+        RecordFiles::Shared()->Write(kRecord, newest);
+        ASSERT_TRUE(SaveController::SaveAndWait());
+        ASSERT_EQ(app.data.Read(kRecord), newest);
+        std::filesystem::remove(app.data.PathOf(kRecord));
+        std::filesystem::remove(app.data.PathOf(damaged));
+        if (bytes) app.data.Write(kRecord, *bytes);
+        Relaunch();
+        EXPECT_EQ(app.data.Read(kRecord), newest);
+        EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), newest);
+        EXPECT_FALSE(RecordFiles::Shared()->IsAnyHeld());
+        const bool isDamaged = bytes && !engine::Json::TryParse(*bytes);
+        EXPECT_EQ(app.data.Read(damaged), isDamaged ? bytes : std::nullopt);
+    }
+}
+
+// A kill after the save file is written and before the record's own file is: the next launch writes the record, and
+// the save that it goes with is there.
+TEST_F(Saves, AKillBetweenTheSaveFileAndARecordFileLosesNeither) {
+    RecordFiles::Shared()->Write(kRecord, "1");
+    ChangeCoins(1);
+    SaveController::Save(true, false);  // the parent must have no writer thread when it forks
+    ASSERT_EQ(app.data.Read(kRecord), "1");
+
+    const auto dieAtTheRecord = [](WriteStep, const std::string& path) {
+        return path.ends_with("record.json") && raise(SIGKILL);
+    };
+    const int status = SaveInChild(2, [&] {
+        Device().files->SetWriteFault(dieAtTheRecord);
+        RecordFiles::Shared()->Write(kRecord, "2");
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+    EXPECT_EQ(app.data.Read(kRecord), "1");
+
+    Relaunch();
+    EXPECT_EQ(Coins()->Value(), 2);
+    EXPECT_EQ(app.data.Read(kRecord), "2");
+}
+
+// What the save's copies leave alone, and the deleted record that they don't bring back.
+TEST_F(Saves, ADeletedRecordIsNotPutBackAndANewerOrUncopiedFileStands) {
+    RecordFiles::Shared()->Write(kRecord, "1");
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    EXPECT_TRUE(RecordFiles::Shared()->Delete(kRecord));
+    EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), std::nullopt);
+    EXPECT_FALSE(RecordFiles::Shared()->Exists(kRecord));
+    EXPECT_FALSE(RecordFiles::Shared()->Delete(kRecord));
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    EXPECT_EQ(app.data.Read(kRecord), std::nullopt);
+    app.data.Write(kRecord, "1");  // as a kill before the file went would leave it
+    Relaunch();
+    EXPECT_EQ(app.data.Read(kRecord), std::nullopt);
+    EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), std::nullopt);
+
+    // Written before the save is loaded, a record goes to its file at once and is newer than the save's copy.
+    RecordFiles::Shared()->Write(kRecord, "2");
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    app.Shutdown();
+    app.Launch();
+    EXPECT_TRUE(RecordFiles::Shared()->Write(kRecord, "3"));
+    SaveController::Init(5);
+    EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), "3");
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    Relaunch();
+    EXPECT_EQ(app.data.Read(kRecord), "3");
+
+    // A save from before the copies leaves every record file as it is.
+    app.data.Write("other.json", "mine");
+    Relaunch(test::ReadFixture("saves/player.bin"));
+    EXPECT_EQ(app.data.Read("other.json"), "mine");
+    EXPECT_EQ(app.data.Read(kRecord), "3");
 }
 
 // Asked before a payment, whether its order could be kept: on a real full disk and a real read-only folder.

@@ -1,6 +1,8 @@
 // All five power-ups by real taps, through the playtest program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/fixtures.h"
 #include "support/puzzle.h"
 
@@ -62,27 +64,37 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
     EXPECT_EQ(WaitForHome(game)["powerUps"], stock);
 }
 
-// The video rewards' counts, spoiled between two launches: the next launch keeps the spoiled file and plays on.
-TEST(VideoCapFile, ThatIsDamagedIsKeptAsideAndTheGameStillStarts) {
-    const TempFolder data;
-    {
-        PlaytestProcess game(data);
-        game.WaitForScene("Game");
-        EXPECT_EQ(game.Finish(), 0);
-    }
-    const std::string sound = data.Read("powerup_data.json").value();
-    const std::string damaged = sound.substr(0, sound.size() / 2);
-    data.Write("powerup_data.json", damaged);
+// The video rewards' counts, spoiled between two launches: the next launch keeps the spoiled file aside and puts the
+// counts back from the save file's copy, or, where the save has none (it is gone too), starts them afresh, and plays.
+TEST(VideoCapFile, ThatIsDamagedIsPutBackOrKeptAsideAndTheGameStillStarts) {
+    for (const bool isSaveKept : {true, false}) {
+        SCOPED_TRACE(isSaveKept ? "with its copy in the save" : "without a save");
+        const TempFolder data;
+        {
+            PlaytestProcess game(data);
+            game.WaitForScene("Game");
+            EXPECT_EQ(game.Finish(), 0);
+        }
+        const std::string sound = data.Read("powerup_data.json").value();
+        const std::string damaged = sound.substr(0, sound.size() / 2);
+        data.Write("powerup_data.json", damaged);
+        if (!isSaveKept) std::filesystem::remove(data.PathOf("save"));
 
-    PlaytestProcess game(data);
-    game.Do("wait 3");
-    const Json state = game.Send("state");
-    EXPECT_EQ(state["scene"], "Game");
-    EXPECT_EQ(state["level"], 1);
-    EXPECT_THAT(state["errors"].ToString(), testing::HasSubstr("powerup_data.json is unreadable"));
-    EXPECT_EQ(data.Read("powerup_data.json.damaged"), damaged);
-    EXPECT_TRUE(Json::TryParse(data.Read("powerup_data.json").value_or("")));
-    EXPECT_EQ(game.Finish(), 0);
+        PlaytestProcess game(data);
+        game.Do("wait 3");
+        const Json state = game.Send("state");
+        EXPECT_EQ(state["scene"], "Game");
+        EXPECT_EQ(state["level"], 1);
+        EXPECT_EQ(game.Finish(), 0);  // the record files follow the save file, which a quit waits for
+        EXPECT_EQ(data.Read("powerup_data.json.damaged"), damaged);
+        if (isSaveKept) {
+            EXPECT_EQ(state["errors"], Json::Parse("[]"));
+            EXPECT_EQ(data.Read("powerup_data.json"), sound);
+        } else {
+            EXPECT_THAT(state["errors"].ToString(), testing::HasSubstr("powerup_data.json is unreadable"));
+            EXPECT_TRUE(Json::TryParse(data.Read("powerup_data.json").value_or("")));
+        }
+    }
 }
 
 }  // namespace

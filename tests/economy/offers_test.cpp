@@ -1,8 +1,8 @@
 // The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
 #include "core/events/game_controller_events.h"
 #include "core/name_hash.h"
-#include "core/save/save_controller.h"
 #include "core/save/format/save_snapshot.h"
+#include "core/save/save_controller.h"
 #include "economy/bundles/daily_bundles.h"
 #include "economy/claim/double_reward.h"
 #include "economy/daily/daily_rewards.h"
@@ -207,13 +207,38 @@ TEST(PiggyBank, TheFileKeepsTheCoinsWhenThePayoutCannotBeSaved) {
     Device().files->SetWriteFault({});
 }
 
+// The save file that holds the coins holds the emptied bank too: where the bank's own file is not written after it
+// (a kill, a folder that refuses it), the next launch puts the file back, and the bank is not paid twice.
+TEST(PiggyBank, APayoutWhoseFileIsNotWrittenIsPaidOnce) {
+    Menu app(12, R"({"coinsStored": 3000})");
+    const int coins = Coins();
+    app.FailWritesOf(kBankFile);
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":3000)"));
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("piggybank.json")));
+    app.Kill();  // before any other write
+
+    app.Launch();
+    Device().files->SetWriteFault({});
+    app.Arrive();
+    EXPECT_EQ(Coins(), coins + 3000);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":0,"purchasesCount":1)"));
+    BuyBank();
+    EXPECT_EQ(Coins(), coins + 3000);
+}
+
 TEST(PiggyBank, AFailedWriteLosesNoCoins) {
     Menu app(12);
     app.FailWritesOf(kBankFile);
     LeaveWinScreen();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(StartsWith("Piggybank save failed: ")));
+    app.Wait(1);
+    SaveController::WaitForWrites();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("piggybank.json is not written yet")));
     Device().files->SetWriteFault({});
     LeaveWinScreen();
+    app.Wait(6);
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":300,)"));
 }
 

@@ -1,6 +1,8 @@
 // The records that keep files of their own beside the save file, on a disk that refuses them for a while.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/save/record_files.h"
 #include "core/save/save_controller.h"
 #include "economy/daily/reward_records.h"
@@ -58,18 +60,35 @@ TEST(RecordFiles, EachKindThatAFullDiskRefusedIsWrittenWithTheNextSave) {
         SCOPED_TRACE(kind.name);
         Game game;
         test::UnwritableFolder disk(game.data.Path(), test::UnwritableFolder::Kind::Full);
-        std::string failures;
-        try {
-            kind.change();
-        } catch (const platform::FileError& failure) {  // the video counts' store leaves it to its caller
-            failures = failure.what();
-        }
-        for (const std::string& error : game.TakeErrors()) failures += error;
-        EXPECT_THAT(failures, HasSubstr("No space left on device"));
+        kind.change();
+        SaveLater();
+        EXPECT_THAT(game.TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
         EXPECT_THAT(game.AsRead(kind), HasSubstr("4242"));
         EXPECT_THAT(game.OnDisk(kind), Not(HasSubstr("4242")));
 
         disk.Free();
+        SaveLater();
+        EXPECT_THAT(game.OnDisk(kind), HasSubstr("4242"));
+        EXPECT_FALSE(RecordFiles::Shared()->IsAnyHeld());
+    }
+}
+
+// Refused by the disk after the save file that carries it, a record is safe there: its file is tried again with each
+// save, which writes the save file no more for it and says so once.
+TEST(RecordFiles, EachKindWhoseFileIsRefusedIsTriedAgainWithoutRewritingTheSave) {
+    for (const RecordKind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Game game;
+        Device().files->SetWriteFault(
+            [file = game.data.PathOf(kind.file)](auto, const std::string& path) { return path.starts_with(file); });
+        kind.change();
+        game.TakeLog();
+        for (int save = 0; save < 3; ++save) SaveLater();
+        EXPECT_EQ(std::ranges::count(game.TakeLog(), std::string("[Save Controller]: Game is saved!")), 1);
+        EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(HasSubstr("is not written yet")));
+        EXPECT_THAT(game.AsRead(kind), HasSubstr("4242"));
+
+        Device().files->SetWriteFault({});
         SaveLater();
         EXPECT_THAT(game.OnDisk(kind), HasSubstr("4242"));
         EXPECT_FALSE(RecordFiles::Shared()->IsAnyHeld());

@@ -1,6 +1,7 @@
 // The daily cap on video rewards, and the lucky wheel.
 #include <gmock/gmock.h>
 
+#include "core/save/save_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/serial/json.h"
@@ -9,6 +10,7 @@
 #include "game/ad_rewards/lucky_wheel_manager.h"
 #include "game/ad_rewards/watch_ads_power.h"
 #include "game/flow/game_controller.h"
+#include "game/powerups/pu_controller.h"
 #include "game/screens/ui_complete.h"
 #include "scenes/power_ups/video_cap.h"
 #include "support/fixtures.h"
@@ -58,6 +60,29 @@ TEST(VideoCap, AStartOnALaterDayEndsTheCooldownEarly) {
     EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "0");
     app.Restart(2 * kHour);
     EXPECT_EQ(StartCap(app, "Revive")->usedCount->Text(), "2");
+}
+
+// A video pays its power-up and counts its use in one frame, as the power-up page does: the two reach the disk in one
+// write of the save file, so a power cut right after it keeps both.
+TEST(VideoCap, AVideosCountAndItsPowerUpSurviveAPowerCutTogether) {
+    test::GameApp app;
+    test::SaveAtLevel(app.data, 10);
+    test::WaitForHome(app);
+    const auto cap = StartCap(app, "PowerUp");
+    const int stock = PUController::GetPUAmount(PUType::Hint);
+    PUController::AddPowerUp(PUType::Hint, 1);
+    cap->ClaimRewardEvent();
+    app.Step();
+    SaveController::WaitForWrites();
+    app.Kill();
+
+    app.Launch();
+    test::WaitForHome(app);
+    EXPECT_EQ(PUController::GetPUAmount(PUType::Hint), stock + 1);
+    const auto counts = engine::FromJson<PowerUpSaveModel>(app.data.Read("powerup_data.json").value_or("{}"));
+    const auto used = std::ranges::find(counts.allPowerUps, "PowerUp", &PowerUpData::powerUpName);
+    ASSERT_NE(used, counts.allPowerUps.end());
+    EXPECT_EQ(used->currentUses, 1);
 }
 
 TEST(VideoCap, ADamagedFileIsLoggedAndSetAside) {

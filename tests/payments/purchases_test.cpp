@@ -7,6 +7,7 @@
 #include "scenes/store/iap_example_screen.h"
 #include "services/monetization/monetization.h"
 #include "shop_app.h"
+#include "support/shopping.h"
 
 namespace {
 
@@ -71,6 +72,46 @@ TEST(Purchases, APaidDepositIsGrantedAnnouncedAndSavedOnce) {
     shop.app.WaitForButton("Play");
     EXPECT_EQ(shop.Coins(), coins + 500);
     EXPECT_EQ(IAPManager::GetIAPItem(GoldSmall)->TimesPurchased(), 1);
+}
+
+// Where the disk refuses the save that holds a grant, the player is told. Given room, the game writes it; quit before
+// then, it starts from the save that holds the order still open, and grants it once its server says again that it was
+// paid.
+TEST(Purchases, AGrantThatTheDiskRefusesIsToldAndKeptOnce) {
+    for (const bool isRoomMade : {true, false}) {
+        SCOPED_TRACE(isRoomMade ? "room is made" : "quit before there is room");
+        ShopApp shop;
+        const int coins = shop.Coins();
+        const auto isGranted = std::make_shared<std::atomic<bool>>(false);
+        IAPManager::PurchaseCompleted.Add([isGranted](ProductKeyType) { *isGranted = true; });
+        Device().files->SetWriteFault(
+            [isGranted](auto, const std::string& path) { return *isGranted && path.ends_with("/save"); });
+        IAPManager::BuyProduct(GoldSmall);
+        shop.AnswerLaunch("F", "complete");
+        shop.AnswerPaid("F");
+        shop.app.TapButton("cash_app");
+        shop.app.WaitUntil([&] { return isGranted->load(); }, 3);
+        shop.app.Step();
+        EXPECT_THAT(shop.app.TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
+        EXPECT_TRUE(shop.app.HasText(IAPManager::kUnsavedGrantText));
+        EXPECT_EQ(shop.Coins(), coins + 500);
+
+        if (isRoomMade) {
+            Device().files->SetWriteFault({});
+            shop.app.Wait(6);  // a periodic save
+            shop.Relaunch(0, /*isKilled=*/true);
+            EXPECT_THAT(shop.SentTo("/orders/query"), testing::IsEmpty());
+        } else {
+            shop.LaunchAgain(60);  // after an ordinary quit, whose save the disk refuses too
+            EXPECT_THAT(shop.app.TakeErrors(), testing::Contains(HasSubstr("No space left on device")));
+            shop.app.WaitForScene("Menu");
+            shop.app.Wait(3);
+            if (shop.app.HasButton("Claim")) Claim(shop.app);
+            EXPECT_THAT(shop.SentTo("/orders/query"), testing::SizeIs(1));
+        }
+        EXPECT_EQ(shop.Coins(), coins + 500);
+        EXPECT_EQ(IAPManager::GetIAPItem(GoldSmall)->TimesPurchased(), 1);
+    }
 }
 
 TEST(Purchases, AFaultyProductListDoesNoHarm) {
@@ -172,7 +213,8 @@ TEST(Purchases, APendingPaymentHoldsBackOnlyWhatIsHadOnce) {
         ProductKeyType key;
         bool isHeldBack;
         bool isInStore;
-    } products[] = {{GoldSmall, false, true}, {StarterPack, true, true}, {NoAds, true, false}, {PiggyBank, true, false}};
+    } products[] = {
+        {GoldSmall, false, true}, {StarterPack, true, true}, {NoAds, true, false}, {PiggyBank, true, false}};
     for (const auto& product : products) {
         SCOPED_TRACE(EnumName(product.key));
         ShopApp shop;

@@ -45,12 +45,18 @@ void Mount(const char* source, const std::string& folder, const char* type, unsi
     if (::mount(source, folder.c_str(), type, flags, options) != 0) Fail("can't mount on", folder);
 }
 
-// A file system of a megabyte, with the folder's files on it.
+// Files beyond the folder's own that the small file system has room for: the fillers take them all.
+constexpr int kSpareFiles = 64;
+constexpr int kMostFillers = 4 * kSpareFiles;
+
+// A file system of a megabyte, with the folder's files on it, and few files more.
 void MountSmall(const std::string& folder) {
     const fs::path aside = folder + ".aside";
     fs::copy(folder, aside, fs::copy_options::recursive);
+    const auto entries = std::distance(fs::recursive_directory_iterator(aside), fs::recursive_directory_iterator());
+    const std::string options = "size=1m,nr_inodes=" + std::to_string(entries + 1 + kSpareFiles);
     try {
-        Mount("tmpfs", folder, "tmpfs", 0, "size=1m");
+        Mount("tmpfs", folder, "tmpfs", 0, options.c_str());
     } catch (...) {
         fs::remove_all(aside);
         throw;
@@ -59,16 +65,51 @@ void MountSmall(const std::string& folder) {
     fs::remove_all(aside);
 }
 
-// Writes until the file system refuses, so that not one more block is free.
-void Fill(const std::string& folder) {
-    const std::string path = folder + "/" + kFiller;
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+std::string FillerPath(const std::string& folder, int number) {
+    return folder + "/" + kFiller + (number == 0 ? "" : "." + std::to_string(number));
+}
+
+// Whether a new file of a block can be made there and kept.
+bool TakesAFile(const std::string& folder) {
+    const std::string probe = folder + "/.probe";
+    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (file < 0) return false;
+    const std::vector<char> block(4096, 'x');
+    const bool isKept = ::write(file, block.data(), block.size()) == std::ssize(block) && ::fsync(file) == 0;
+    ::close(file);
+    ::unlink(probe.c_str());
+    return isKept;
+}
+
+// Writes until the file system refuses a block, then makes files until it refuses one, so that neither a block nor a
+// file is left for a write. Tops up what a former fill left.
+void TopUp(const std::string& folder) {
+    const int file = ::open(FillerPath(folder, 0).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (file < 0) Fail("can't fill", folder);
     const std::vector<char> block(4096, 'x');
     for (size_t size = block.size(); size > 0;) {
         if (::write(file, block.data(), size) < 0) size /= 2;
     }
     ::close(file);
+    for (int number = 1; number <= kMostFillers; ++number) {
+        const int empty = ::open(FillerPath(folder, number).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (empty < 0 && errno == EEXIST) continue;
+        if (empty < 0) break;
+        ::close(empty);
+    }
+}
+
+// A write that was under way as the folder filled up fails, and gives back what it had taken as it cleans up: the
+// folder counts as full once it has refused a new file some times in a row.
+void Fill(const std::string& folder) {
+    constexpr int kRefusalsInARow = 5;
+    for (int refusals = 0, tries = 0; refusals < kRefusalsInARow; ++tries) {
+        if (tries == 100) throw std::runtime_error("filled, " + folder + " still takes a file");
+        TopUp(folder);
+        refusals = TakesAFile(folder) ? 0 : refusals + 1;
+        ::usleep(10'000);
+    }
+    TopUp(folder);  // the file that the last probe made and removed is taken again
 }
 
 // A remount must keep the flags that the folder's own file system was mounted with: inside a user namespace those
@@ -77,8 +118,12 @@ void SetReadOnly(const std::string& folder, bool isReadOnly) {
     struct statvfs now {};
     if (::statvfs(folder.c_str(), &now) != 0) Fail("can't look at", folder);
     unsigned long kept = 0;
-    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV}, {ST_NOEXEC, MS_NOEXEC},
-             {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}}) {
+    for (const auto& [held, flag] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                     {ST_NODEV, MS_NODEV},
+                                     {ST_NOEXEC, MS_NOEXEC},
+                                     {ST_NOATIME, MS_NOATIME},
+                                     {ST_NODIRATIME, MS_NODIRATIME},
+                                     {ST_RELATIME, MS_RELATIME}}) {
         if (now.f_flag & held) kept |= flag;
     }
     Mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | kept | (isReadOnly ? MS_RDONLY : 0));
@@ -140,8 +185,9 @@ const std::optional<std::vector<std::string>>& OwnNamespace() {
         const std::optional<std::string> unshare = FindProgram("unshare");
         const std::optional<std::string> truth = FindProgram("true");
         if (!unshare || !truth) return std::nullopt;
-        for (std::vector<std::string> candidate : {std::vector<std::string>{*unshare, "--mount"},
-                 std::vector<std::string>{*unshare, "--user", "--map-root-user", "--mount"}}) {
+        for (std::vector<std::string> candidate :
+             {std::vector<std::string>{*unshare, "--mount"},
+              std::vector<std::string>{*unshare, "--user", "--map-root-user", "--mount"}}) {
             candidate.push_back("--propagation");
             candidate.push_back("private");
             std::vector<std::string> trial = candidate;
@@ -238,8 +284,8 @@ void MountHereOrEndTest() {
         "(unshare --user --map-root-user --mount fails or is missing), so a folder can't be made to refuse writes";
     const char* required = std::getenv(kRequiredVariable);
     EndTest(required && std::string_view(required) == "required" ? testing::TestPartResult::kFatalFailure
-                                                                  : testing::TestPartResult::kSkip,
-        why);
+                                                                 : testing::TestPartResult::kSkip,
+            why);
 }
 
 }  // namespace
@@ -266,7 +312,7 @@ UnwritableFolder::~UnwritableFolder() {
 
 void UnwritableFolder::Free() {
     if (kind == Kind::Full) {
-        fs::remove(folder + "/" + kFiller);
+        for (int number = 0; number <= kMostFillers; ++number) fs::remove(FillerPath(folder, number));
     } else {
         SetReadOnly(folder, false);
     }

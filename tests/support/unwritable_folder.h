@@ -1,6 +1,7 @@
 // Makes a folder refuse every write, for real, so that root is stopped as well as anyone: either a small file system
-// of its own, filled to the brim, or a read-only view of itself. The folder's files stay as they were for whatever
-// reads them. It all goes with this object, and with it whatever was written meanwhile.
+// of its own, filled to the brim with data and with files and seen to refuse one more, or a read-only view of itself.
+// The folder's files stay as they were for whatever reads them. It all goes with this object, and with it whatever was
+// written meanwhile.
 //
 // Mounting wants a mount namespace of the test's own, so that nothing stays mounted however the test ends, and so
 // that any user may run it: the first of these objects that a test makes outside one ends the test there, and the

@@ -55,6 +55,10 @@ void GlobalSave::Info() const {
     }
 }
 
+bool GlobalSave::Contains(std::int32_t hash) const {
+    return std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash) != saveObjectsList.end();
+}
+
 ISaveObject& GlobalSave::Fetch(std::int32_t hash, const SaveObjectType& type) {
     const auto found = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash);
     SavedDataContainer& entry = found != saveObjectsList.end() ? *found : saveObjectsList.emplace_back(hash);

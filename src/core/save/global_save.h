@@ -32,6 +32,9 @@ public:
         return dynamic_cast<T&>(Fetch(hash, SaveObjectType::Of<T>()));
     }
 
+    // Whether the record has the entry, fetched or not.
+    bool Contains(std::int32_t hash) const;
+
     float GameTime() const { return gameTime + (time - lastFlushTime); }
     DateTime LastExitTime() const { return lastExitTime; }
     float Time() const { return time; }

@@ -1,8 +1,13 @@
 // The files that records keep of their own in the data folder, beside the save file: the daily and timed rewards',
 // the piggy bank's, the video counts'. A prize is kept in the save file, and the record that says it was taken must
-// not reach the disk before it, nor stay behind it for good. So a text that the disk refuses, or that is written
-// while the save file's last write has failed, is held: it is what reads of that file give from then on, and it is
-// written right after the next write of the save file that succeeds. Saves go on until no text is held.
+// reach the disk in the same write, or a kill or a folder that refuses one file between two writes pays it twice or
+// loses it. So the save file is the one commit point: it carries the latest text of every such record
+// (RecordFilesSave), and a record's own file is written only after a write of the save file that carries that text has
+// succeeded. At load, a file that differs from the save's copy (missing, lagging behind, damaged) is put back from the
+// copy.
+//
+// Before a save is loaded (or in a program that keeps none) there is nothing to commit to: a text goes to its file at
+// once, and to the save's copies once it is loaded.
 #pragma once
 
 #include <map>
@@ -11,10 +16,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/save/save_object.h"
 #include "varnholt.h"
 
 namespace Varnholt::Framework::Core {
+
+// The copies in the save file. A save written before there were copies has none, and its records' files stand.
+struct RecordFilesSave final : ISaveObject {
+    static constexpr std::string_view FullName = "Varnholt.Framework.RecordFilesSave";  // its key in save files
+
+    struct Copy {
+        std::string file;  // its name in the data folder, so that a moved folder keeps its records
+        std::string text;
+        bool deleted = false;  // a deleted record is not put back
+        BOOST_DESCRIBE_CLASS(Copy, (), (file, text, deleted), (), ())
+    };
+    std::vector<Copy> records;
+};
+BOOST_DESCRIBE_STRUCT(RecordFilesSave, (), (records))
 
 // Names are those of platform::Files, and name one file whatever their form. Every call may be made on any thread.
 class RecordFiles {
@@ -22,38 +43,62 @@ public:
     // The running application's. Main thread only; the object may be held and used on any thread.
     static std::shared_ptr<RecordFiles> Shared();
 
+    // The latest text, whether or not its file has it yet.
     std::optional<std::string> Read(std::string_view name);
     bool Exists(std::string_view name);
-    // True when the text is on disk now, false when it is held behind the save file. Throws platform::FileError when
-    // the disk refuses it, and holds it all the same; a name outside the folder throws and holds nothing.
+    // True when the text is on disk now, false when it waits for the save file. Throws platform::FileError when the
+    // disk refuses it before a save is loaded, and keeps it all the same; a name outside the folder throws and keeps
+    // nothing.
     bool Write(std::string_view name, std::string text);
-    // The same without trying the disk, for a caller that knows that the save file lacks its prize.
-    void Hold(std::string_view name, std::string text);
-    // Drops what is held for the file too. False when there was neither.
+    // The file goes once the save file says so. False when there was no such record.
     bool Delete(std::string_view name);
+    // For a record whose latest text can't be read: that text is kept under the name that platform::Files::SetAside
+    // gives, which is returned, and the record is gone. Throws platform::FileError.
+    std::string SetAside(std::string_view name);
+    // A record has changed since the save file last took the copies: a save is due.
+    bool IsSaveDue();
+    // A record whose file lags behind the latest text.
     bool IsAnyHeld();
 
     struct Held {
         std::string text;
+        bool isDeleted = false;
         std::uint64_t version = 0;  // a later text of the same file has a higher one
     };
-    // The texts held as the save file is flushed: its next write carries their prizes.
+    // The copies as the save file is flushed: its next write carries them.
     struct Turn {
         std::shared_ptr<RecordFiles> files;
         std::map<std::string, Held, std::less<>> held;  // by path
+
+        std::vector<RecordFilesSave::Copy> Copies() const;
     };
     static Turn TakeTurn();
     // After that write of the save file, on whatever thread made it. Written, the turn's texts follow it to the disk;
-    // failed, every write is held until one succeeds.
+    // failed, they wait for a write that succeeds.
     void AfterSaveFile(const Turn& turn, bool isWritten);
+    // Tries again the files of texts that a written save file carries, without writing the save file again.
+    void WriteLagging();
+    // Once the save is loaded, with its copies: from then on a text waits for the save file. A file that differs
+    // from its copy is put back; a record written before, in this run, is newer than its copy and stands.
+    void AttachToSave(const std::vector<RecordFilesSave::Copy>& copies);
 
 private:
-    void HoldLocked(const std::string& path, std::string text);
+    struct Record : Held {
+        bool isCommitted = false;  // a written save file carries this version
+        bool isOnDisk = false;
+        std::optional<std::uint64_t> failedVersion;  // the version whose write was last refused, logged once
+    };
+    void Change(const std::string& path, std::string text, bool isDeleted);
+    void KeepDamaged(const std::string& path);
+    // Under the lock. Whether the file now matches the record.
+    bool WriteFile(const std::string& path, Record& record);
+    void WriteLaggingLocked();
 
     std::mutex mutex;
-    std::map<std::string, Held, std::less<>> held;  // by path
+    std::map<std::string, Record, std::less<>> records;  // by path
     std::uint64_t versions = 0;
-    bool isSaveFileBehind = false;
+    bool isAttached = false;
+    bool isSaveDue = false;
 };
 
 }  // namespace Varnholt::Framework::Core

@@ -14,6 +14,8 @@
 namespace Varnholt::Framework::Core {
 namespace {
 
+const std::int32_t kRecordsHash = NameHash(RecordFilesSave::FullName);
+
 struct State {
     std::optional<GlobalSave> globalSave;
     std::atomic<bool> isSaveRequired = false;
@@ -29,6 +31,16 @@ struct State {
         } else {
             isSaveRequired = true;
         }
+    }
+
+    // The record files' texts go into the save before anything else is flushed: this write carries them. A save
+    // without records gets no entry for them.
+    RecordFiles::Turn TakeRecords() {
+        RecordFiles::Turn records = RecordFiles::TakeTurn();
+        if (!records.held.empty() || globalSave->Contains(kRecordsHash)) {
+            globalSave->GetSaveObject<RecordFilesSave>(kRecordsHash).records = records.Copies();
+        }
+        return records;
     }
 };
 Static<State> state;
@@ -48,6 +60,15 @@ void WriteNow(GlobalSave& record, std::string_view fileName) {
     record.Flush(false);
     SaveController::WaitForWrites();
     BaseSaveWrapper::ActiveWrapper().Save(record.Snapshot(), fileName);
+}
+
+// From here on a record's file waits for the save file, and a file that lags behind its copy in the save is put back.
+void AttachRecordFiles() {
+    GlobalSave& save = *state->globalSave;
+    RecordFiles::Shared()->AttachToSave(save.Contains(kRecordsHash)
+                                            ? save.GetSaveObject<RecordFilesSave>(kRecordsHash).records
+                                            : std::vector<RecordFilesSave::Copy>());
+    if (RecordFiles::Shared()->IsSaveDue()) SaveController::MarkAsSaveIsRequired();
 }
 
 // Entries that nobody has fetched are carried over as they are, so the first copy holds every damaged one.
@@ -73,6 +94,11 @@ private:
     void OnFocusChanged(bool hasFocus) override {
         if (!hasFocus) Save();
     }
+    // A record's change is saved at the end of its frame: the prize that goes with it, given in the same frame, reaches
+    // the disk in the same write, and neither waits for the periodic save.
+    void OnLateUpdate() override {
+        if (RecordFiles::Shared()->IsSaveDue()) Guarded([] { Save(); });
+    }
     void OnCreate() override { Application::OnQuitting.Add(this, &WaitForWrites); }
 };
 
@@ -97,12 +123,14 @@ void SaveController::Load(float time) {
     // A damaged file was copied or moved aside as it was read; what could be read of it is written soon.
     if (state->globalSave->Damage() != SaveSnapshot::Damage::None) MarkAsSaveIsRequired();
     state->globalSave->OnEntryDamaged.Add(&KeepDamagedEntries);
+    AttachRecordFiles();
     Log::Info("[Save Controller]: Save is loaded!");
     OnSaveLoaded();
 }
 
 void SaveController::InitClear(float time) {
     state->globalSave.emplace().Init(time);
+    AttachRecordFiles();
     Log::Info("[Save Controller]: Created clear save!");
 }
 
@@ -115,14 +143,23 @@ void SaveController::MarkAsSaveIsRequired() {
     state->isSaveRequired = true;
 }
 
-// A record file that is held waits for a write of this file, so that write is required.
+// A changed record file waits for a write of this file, so that write is required. A file whose text a written save
+// carries already is only tried again: the save file need not be written for it.
 void SaveController::Save(bool forceSave, bool useThreads) {
-    if (!IsSaveLoaded() || !(forceSave || IsSaveRequired() || RecordFiles::Shared()->IsAnyHeld())) return;
+    if (!IsSaveLoaded()) return;
     State& self = *state;
+    const bool isThreaded = useThreads && BaseSaveWrapper::ActiveWrapper().UseThreads();
+    if (!(forceSave || IsSaveRequired() || RecordFiles::Shared()->IsSaveDue())) {
+        if (!RecordFiles::Shared()->IsAnyHeld()) return;
+        const auto retry = [files = RecordFiles::Shared()] { files->WriteLagging(); };
+        if (isThreaded) return self.writer.Post(retry);
+        WaitForWrites();
+        return retry();
+    }
+    RecordFiles::Turn records = self.TakeRecords();
     self.globalSave->Flush(true);
-    RecordFiles::Turn records = RecordFiles::TakeTurn();
 
-    if (useThreads && BaseSaveWrapper::ActiveWrapper().UseThreads()) {
+    if (isThreaded) {
         self.isSaveRequired = false;
         self.writer.Post(
             [&self, snapshot = self.globalSave->Snapshot(), records = std::move(records), ticket = ++self.newestWrite] {

@@ -39,8 +39,9 @@ public:
     }
 
     static void MarkAsSaveIsRequired();
-    // Flushes on this thread and writes on another. After a failed write the save is required again, as it is while
-    // RecordFiles holds a record that waits for it.
+    // Flushes on this thread and writes on another. After a failed write the save is required again, as it is after
+    // a change of a record in RecordFiles, whose text the write carries; a change is also saved at the end of its
+    // frame.
     static void Save(bool forceSave = false, bool useThreads = true);
     // Returns when every write that was started has ended. Shutdown waits in the same way.
     static void WaitForWrites();

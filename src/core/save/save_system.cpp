@@ -82,6 +82,15 @@ void SaveSystem::Delete(std::string_view fileName) {
     if (SettledFiles().Delete(PathOf(fileName))) Log::Info("[SaveSystem] Deleted: {}", PathOf(fileName));
 }
 
+void SaveSystem::SetAsideUnreadable(std::string_view fileName, std::string_view problem) {
+    Log::Error("[SaveSystem] {} is unreadable: {}", PathOf(fileName), problem);
+    try {
+        Log::Warning("[SaveSystem] The damaged file is kept as {}", SettledFiles().SetAside(PathOf(fileName)));
+    } catch (const platform::FileError& failure) {
+        Log::Error("[SaveSystem] {}", failure.what());
+    }
+}
+
 std::optional<std::string> SaveSystem::Read(std::string_view fileName) {
     return SettledFiles().Read(PathOf(fileName));
 }

@@ -1,6 +1,6 @@
 // Described records as readable files, NAME.json in the data folder, apart from the save file. A file is replaced in
-// one step, and operations take effect in the order they were called. They are RecordFiles: a write that the disk
-// refuses is still what a read gives, and is written again after the save file.
+// one step, and operations take effect in the order they were called. They are RecordFiles: once the save is loaded,
+// a write is what a read gives at once, and reaches its file after the save file that carries it.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,8 @@ public:
     static const std::string& RootPath();
     static bool Exists(std::string_view fileName);
     static void Delete(std::string_view fileName);
+    // Keeps an unreadable record as NAME.json.damaged (RecordFiles::SetAside), logged; the record is gone.
+    static void SetAsideUnreadable(std::string_view fileName, std::string_view problem);
 
     template <class T>
     static void Save(const T& data, std::string_view fileName, bool prettyPrint = true) {

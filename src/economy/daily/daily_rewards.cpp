@@ -97,13 +97,14 @@ void DailyRewards::OnPauseChanged(bool isPaused) {
     if (isInitialized) CheckRewards();
 }
 
-// The prizes are in the save file. They reach the disk in one write with the claim, or else before it.
+// The prizes are in the save file, which carries the claim's record too (its own file's text, or the record itself):
+// they reach the disk in one write. Preferences are written apart, so there the prizes go first.
 void DailyRewards::StoreClaim(int day) {
     Record() = {instanceId, (now + debugTime).ToString("o"), day, static_cast<int>(debugTime.TotalHours())};
-    const bool sharesSaveFile = MiniGameSetting::Instance().SaveType == MiniGameSaveType::FrameworkSave;
-    if (!sharesSaveFile) WriteSaveFile();
+    const bool isInPreferences = MiniGameSetting::Instance().SaveType == MiniGameSaveType::PreferenceStore;
+    if (isInPreferences) WriteSaveFile();
     DailyRewardsPersistence::SaveInstance(Record());
-    if (sharesSaveFile) WriteSaveFile();
+    if (!isInPreferences) WriteSaveFile();
 }
 
 }  // namespace Varnholt::Framework

@@ -62,7 +62,7 @@ void SetAside() {
         case MiniGameSaveType::PreferenceStore:
             Preferences::SetString(std::string(Data::kPreferenceKey) + ".damaged", ReadText<Data>());
             return Write(Data());
-        default: Device().files->SetAside(RewardPersistence<Data>::FilePath());
+        default: RecordFiles::Shared()->SetAside(RewardPersistence<Data>::FilePath());
     }
 }
 

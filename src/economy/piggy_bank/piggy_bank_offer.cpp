@@ -56,19 +56,15 @@ void PiggyBankOffer::PayOut(std::optional<int> quoted) const {
     PiggyBankSaveData record = PiggyBankPersistence::Load();
     const int paid = quoted.value_or(record.coinsStored);
     RewardBaseHandle::Instance()->SetReward(RewardItem{RewardType::Coins, paid, CoinSprite}, false);
-    SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
 
     record.coinsStored = std::max(0, record.coinsStored - paid);
     if (record.purchasesCount < std::numeric_limits<int>::max()) ++record.purchasesCount;
     record.lastPurchaseUtc = Now().ToString("o");
     record.startDateTime.clear();
     record.lastOfferEndUtc.clear();
-    // The file holds the coins for as long as the save file doesn't.
-    if (SaveController::IsSaveRequired()) {
-        PiggyBankPersistence::KeepInMemory(record);
-    } else {
-        PiggyBankPersistence::Save(record);
-    }
+    // The save file carries the emptied bank with the coins: one write holds both.
+    PiggyBankPersistence::Save(record);
+    SaveController::Save(/*forceSave=*/true, /*useThreads=*/false);
 }
 
 }  // namespace Varnholt::Framework

@@ -30,7 +30,7 @@ PiggyBankSaveData PiggyBankPersistence::Load() {
         return text ? Parse(*text) : PiggyBankSaveData();
     } catch (const std::exception& failure) {
         Log::Error("Piggybank load failed: {}", failure.what());
-        Guarded([] { Device().files->SetAside(FilePath()); });
+        Guarded([] { RecordFiles::Shared()->SetAside(FilePath()); });
         return {};
     }
 }
@@ -41,10 +41,6 @@ void PiggyBankPersistence::Save(const PiggyBankSaveData& record) {
     } catch (const platform::FileError& failure) {
         Log::Error("Piggybank save failed: {}", failure.what());
     }
-}
-
-void PiggyBankPersistence::KeepInMemory(const PiggyBankSaveData& record) {
-    RecordFiles::Shared()->Hold(FilePath(), ToJson(record));
 }
 
 void PiggyBankPersistence::DeleteSave() {

@@ -28,10 +28,8 @@ public:
 
     // A new record when there is no file, or when it is damaged; that file is set aside.
     static PiggyBankSaveData Load();
-    // A failure is logged, and the record is kept in memory and written after the save file (RecordFiles).
+    // The record is what Load gives from now on; its file follows the next write of the save file (RecordFiles).
     static void Save(const PiggyBankSaveData& record);
-    // Makes it the record that Load gives, and leaves the file as it is until the save file has been written.
-    static void KeepInMemory(const PiggyBankSaveData& record);
     static void DeleteSave();
 };
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/save/save_system.h"
-#include "core/save/storage/serializer.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/serial/date_time.h"
@@ -41,7 +40,7 @@ std::optional<PowerUpSaveModel> ReadUnlessDamaged() {
     } catch (const JsonError& error) {
         problem = error.what();
     }
-    Serializer::SetAsideUnreadable(fmt::format("{}.json", WatchAdsManager::FILE_NAME), problem);
+    SaveSystem::SetAsideUnreadable(WatchAdsManager::FILE_NAME, problem);
     return std::nullopt;
 }
 

@@ -67,8 +67,9 @@ void Grant(IAPItem& item, std::optional<int> quoted = std::nullopt) {
         Guarded([&] { product->payOut(quoted); });
     }
     Guarded([&] { IAPManager::PurchaseCompleted(item.ProductKeyType()); });
-    SaveController::Save(true);
-    SaveController::WaitForWrites();
+    if (SaveController::IsSaveLoaded() && !SaveController::SaveAndWait()) {
+        if (const auto toasts = ToastMessage::Instance()) toasts->Show(IAPManager::kUnsavedGrantText);
+    }
     Guarded([] { IAPManager::SaleChanged(); });
 }
 

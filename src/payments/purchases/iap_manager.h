@@ -31,6 +31,10 @@ public:
     };
 
     static constexpr std::string_view kPendingText = "payment pending: it arrives once confirmed";
+    // Where the disk refuses the save that holds a grant. It is written once there is room, while the game runs.
+    static constexpr std::string_view kUnsavedGrantText =
+        "Your purchase has arrived, but it can't be saved on this device yet. Free some space before you quit the "
+        "game.";
 
     using ProductCallback = StaticEvent<ProductKeyType>;
     using ProductFailCallback = StaticEvent<ProductKeyType, PurchaseFailureReason>;
