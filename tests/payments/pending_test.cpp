@@ -24,6 +24,11 @@ constexpr auto npos = std::string::npos;
 constexpr const char* kNoSuchOrder =
     R"({"info": "", "status": 0, "error": {"error_code": 404, "error_msg": "There is no such order"}})";
 
+// Errors of the server's own that say nothing of the order.
+constexpr const char* kBusy = R"({"info": "", "status": 0, "error": {"error_code": 503, "error_msg": "Service busy"}})";
+constexpr const char* kServerError = R"({"code": 1000, "message": "Server error"})";
+constexpr const char* kLogInAgain = R"({"code": 1100, "message": "Log in again"})";
+
 // A player on the menu, with a pay centre of the test's own, and what a test of pending orders looks at.
 class Shopper : protected ShopApp {
 protected:
@@ -261,6 +266,7 @@ const Told kPayCentreAnswers[] = {
     {"ForgottenWithinTheLimit", kNoSuchOrder, Move::Seen, 71, false, true},
     {"ForgottenAtALaunchAYearOn", kNoSuchOrder, Move::Relaunched, 365 * 24, false, true},
     {"ForgottenPastTheLimit", kNoSuchOrder, Move::Seen, 73, false, false, false, true},
+    {"BusyPastTheLimit", kBusy, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
     {"UnansweredWithNoData", R"({"status": 1})", Move::Seen, 100, false, true, true},
@@ -273,6 +279,8 @@ const Told kGameServerAnswers[] = {
     {"ForgottenWithinTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 71, false, true},
     {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
      false, true},
+    {"AServerErrorPastTheLimit", kServerError, Move::Seen, 100, false, true, true},
+    {"LogInAgainPastTheLimit", kLogInAgain, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
 };

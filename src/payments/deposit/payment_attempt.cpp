@@ -9,6 +9,8 @@
 #include "payments/toolbox/helper_funcs.h"
 #include "platform/web_view.h"
 
+static_assert(PaymentAttempt::kGameServerNoSuchOrder == NetWork::HttpRespCode::CommonErrorCode);
+
 namespace {
 
 using Settlement = PaymentAttempt::Settlement;
@@ -118,12 +120,11 @@ bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlem
     if (atGameServer) {
         NetWork::ChargeWebviewCommitRequest commit(
             order_no, "", "", [attempt = *this, onSettled](const NetWork::Response& response) {
-                using Code = NetWork::HttpRespCode;
-                if (response.code == Code::Succ) {
+                if (response.code == NetWork::HttpRespCode::Succ) {
                     const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
                     return onSettled(attempt.Settle(data.status, data.order_id));
                 }
-                onSettled(Code::IsServers(response.code) ? attempt.Disowned() : Settlement::Unanswered);
+                onSettled(response.code == kGameServerNoSuchOrder ? attempt.Disowned() : Settlement::Unanswered);
             });
         // A code that the client keeps from its caller says nothing about the order.
         commit.OnWithheld = [onSettled](const NetWork::Response& /*reply*/) { onSettled(Settlement::Unanswered); };
@@ -132,7 +133,8 @@ bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlem
     }
     NetWorkPayC::QueryOrderRequest query(order_no, [attempt = *this, onSettled](const std::string& text) {
         const auto reply = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::QueryOrderResponse>(text);
-        onSettled(reply.IsServersError() ? attempt.Disowned() : attempt.Settle(reply));
+        const bool isNoSuchOrder = reply.IsServersError() && reply.error->error_code == kPayCentreNoSuchOrder;
+        onSettled(isNoSuchOrder ? attempt.Disowned() : attempt.Settle(reply));
     });
     query.OnNoReply = [onSettled](const std::string& /*failure*/) { onSettled(Settlement::Unanswered); };
     if (!waitName.empty()) query.SetWaitName(waitName);

@@ -17,10 +17,15 @@ struct PaymentAttempt : NetWork::DepositChargeData {
         Unpaid,      // not paid yet, as when the page was closed first: reported as failed, but it stays open, since it
                      // may still be paid
         Failed,      // it will never be granted
-        Unanswered,  // the reply said nothing about it; it stays open
-        Disowned,    // the server answered with an error of its own, as about an order that it has forgotten: it
+        Unanswered,  // the reply said nothing about it, as any error but "no such order" does; it stays open
+        Disowned,    // its server has answered that it has no such order, as about one that it has forgotten: it
                      // stays open for a while, in case the server knows it again, but holds nothing back
     };
+
+    // The only errors that let go of an order: its server's word that it has no such order. Any other error of a
+    // server's own (busy, log in again, ...) says nothing of whether the order was paid.
+    static constexpr int kPayCentreNoSuchOrder = 404;     // "There is no such order"
+    static constexpr int kGameServerNoSuchOrder = 20001;  // the game server's CommonErrorCode, with that message
 
     NetWork::Commodity commodity;
     std::string order_no;         // the server's name for the order, once it has one
@@ -45,12 +50,13 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // yet, it is kept, with its product on sale, until it is past the limit.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
-    // The server has answered about the order with an error of its own, as it does about one that it has forgotten,
-    // or with a state that the game doesn't know. The order holds its product back no more, and is kept, in case the
+    // The server has answered that it has no such order, as it does about one that it has forgotten, or with a
+    // state that the game doesn't know. The order holds its product back no more, and is kept, in case the
     // server knows it again, until it is past the limit. A checkout reports it as a failure.
     Settlement Disowned() const;
     // Asks the order's server about it, as a round in the background or a checkout does, and settles what it answers.
-    // No answer of the server's own, or one that the client keeps to itself, leaves it Unanswered. False where the
+    // Only "no such order" disowns it; any other error, no answer, and one that the client keeps to itself leave it
+    // Unanswered. False where the
     // question could not be sent now, as while another one to the same endpoint is on its way: `onSettled` then never
     // runs. An empty `waitName` shows no wait.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const;
