@@ -346,6 +346,59 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnOpenOrder, testing::ValuesIn(AtEither()), []
     return std::string(info.param.first ? "PayCentre_" : "GameServer_") + info.param.second.name;
 });
 
+// The limit counts from the server's last word that the order is being paid: an order that it was paying a moment ago
+// outlives one odd answer past an hour of play, and is granted once it is paid.
+struct Odd {
+    bool isPayCenter;
+    const char* name;
+    const char* answer;
+};
+
+void PrintTo(const Odd& odd, std::ostream* out) {
+    *out << odd.name;
+}
+
+class AnOrderBeingPaid : public testing::TestWithParam<Odd>, protected Shopper {
+protected:
+    AnOrderBeingPaid()
+        : Shopper(
+              fmt::format(R"({{"payment": {{"isPayCenter": {}, "pendingOrderHours": 1}}}})", GetParam().isPayCenter)) {}
+
+    void Answer(std::string_view answer) {
+        replies[GetParam().isPayCenter ? "/orders/query" : "/charge/webview/commit"] = answer;
+    }
+};
+
+TEST_P(AnOrderBeingPaid, OutlivesOneOddAnswerPastTheLimitAndIsGrantedWhenPaid) {
+    const Odd& odd = GetParam();
+    PayAndLeavePending();
+    for (int round = 0; round < 7; ++round) {  // 70 minutes, being paid at each round
+        app.Frame(600);
+        ComeBack();
+    }
+    ASSERT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+    FailuresReported();
+    Answer(odd.answer);
+    ComeBack();
+    EXPECT_EQ(FailuresReported(), 0);
+
+    const size_t asked = Asked();
+    Answer(odd.isPayCenter ? OrderIs(kPaid) : R"({"code": 0, "data": {"status": 3, "order_id": "A"}})");
+    ComeBack();
+    EXPECT_GT(Asked(), asked);
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnOrderBeingPaid,
+    testing::Values(Odd{true, "PayCentre_NotPaidYet", R"({"status": 1, "data": {"order_no": "A", "status": 0}})"},
+                    Odd{true, "PayCentre_Busy", kBusy}, Odd{true, "PayCentre_NoSuchOrder", kNoSuchOrder},
+                    Odd{false, "GameServer_NotPaidYet", R"({"code": 0, "data": {"status": 0, "order_id": "A"}})"},
+                    Odd{false, "GameServer_ServerError", kServerError},
+                    Odd{false, "GameServer_NoSuchOrder", R"({"code": 20001, "message": "There is no such order"})"}),
+    [](const auto& info) { return info.param.name; });
+
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.
 TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {
     PayAndLeavePending();

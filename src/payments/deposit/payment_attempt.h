@@ -31,7 +31,7 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     std::string order_no;         // the server's name for the order, once it has one
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
-    bool isPastLimit = false;     // older than the time for which an order that is not paid yet is kept
+    bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);

@@ -92,7 +92,12 @@ bool PaymentOrders::Close(const PaymentAttempt& attempt) {
 
 void PaymentOrders::MarkPending(const PaymentAttempt& attempt, bool isPending) {
     for (PaymentOrdersSave::OpenOrder& order : Record().open) {
-        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order) || order.pending == isPending) continue;
+        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order)) continue;
+        if (isPending) {
+            order.pendingSeenAt = order.seenSeconds;
+            SaveController::MarkAsSaveIsRequired();
+        }
+        if (order.pending == isPending) continue;
         order.pending = isPending;
         SaveController::MarkAsSaveIsRequired();
         Changed();
@@ -134,7 +139,7 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
         attempt.order_no = order.order_no;
         attempt.atGameServer = order.atGameServer;
         attempt.isInBackground = true;
-        attempt.isPastLimit = order.seenSeconds > limit;
+        attempt.isPastLimit = order.seenSeconds - order.pendingSeenAt > limit;
     }
     return attempts;
 }

@@ -30,9 +30,13 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         double seenSeconds = 0;
         // What it pays, quoted as it was opened, where that may change before it is paid (the piggy bank's coins).
         std::optional<int> quote;
+        // Its age when its server last said that it was being paid: the time limit counts from there, so that one odd
+        // answer drops no order that was being paid a moment ago. 0, from its opening, where it never said so, as in
+        // a save that predates it.
+        double pendingSeenAt = 0;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
                              (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds,
-                              quote),
+                              quote, pendingSeenAt),
                              (), ())
     };
     struct GrantedOrder {
@@ -88,7 +92,7 @@ public:
     // The running game has seen this much real time pass: every order, open or granted, is that much older. It is
     // saved with the next write of the save.
     static void Age(double seconds);
-    // Each open order as an attempt that may ask about it, marked as past the limit where its age is more than
-    // `maxAgeHours`.
+    // Each open order as an attempt that may ask about it, marked as past the limit where more than `maxAgeHours`
+    // have passed since its server last said that it was being paid, or since it was opened where it never did.
     static std::vector<PaymentAttempt> OpenAttempts(int maxAgeHours);
 };
