@@ -2,10 +2,13 @@
 #include "core/name_hash.h"
 #include "core/save/format/save_snapshot.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/earlier_orders.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
 #include "payments/module/function_define.h"
+#include "payments/module/waitting_ui.h"
 #include "shop_app.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -398,6 +401,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Odd{false, "GameServer_ServerError", kServerError},
                     Odd{false, "GameServer_NoSuchOrder", R"({"code": 20001, "message": "There is no such order"})"}),
     [](const auto& info) { return info.param.name; });
+
+// A pay centre on loopback that takes seconds to answer about order A, as a slow server does; the test answers the rest
+// at once.
+struct SlowAboutA {
+    std::atomic<int> state = kPending;
+    LoopbackServer server{
+        [this](const ServedRequest&) { return ServedReply{.body = OrderIs(state), .delaySeconds = 3}; }};
+};
+
+class ASlowServer : public testing::Test, protected SlowAboutA, protected Shopper {
+protected:
+    ASlowServer() : Shopper(fmt::format(R"({{"payment": {{"payCenterUrl": "{}"}}}})", server.Url())) {}
+
+    // From now on, a question about A goes to the slow server.
+    void SlowDown() {
+        app.Http().responder = [scripted = app.Http().responder](const platform::HttpRequest& request) {
+            return request.url.find("order_no=A&") == npos ? scripted(request) : std::nullopt;
+        };
+    }
+    static bool IsWaitShown() { return WaittingUI::Instance->HasOpenedUI(); }
+    size_t Launches() const { return SentTo("/payments/").size(); }
+};
+
+// A round in the background is asking about an order being paid when the player buys the pack again, paid at once:
+// the checkout's question about the new order waits its turn, with its wait shown, and is answered. A second tap
+// meanwhile charges no second order.
+TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
+    PayAndLeavePending();
+    SlowDown();
+    ComeBack();  // the round's question about A is on its way
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+
+    const size_t launched = Launches();
+    IAPManager::BuyProduct(GoldSmall);
+    AnswerLaunch("B", "complete");
+    AnswerPaid("B");
+    app.TapButton("cash_app");
+    app.Wait(0.5);
+    EXPECT_EQ(Launches(), launched + 1);
+    EXPECT_TRUE(IsWaitShown());
+    EXPECT_THAT(SentTo("order_no=B&"), testing::IsEmpty());
+    app.Send("tap-button cash_app");
+    app.Wait(0.5);
+
+    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 10));
+    EXPECT_THAT(SentTo("order_no=B&"), testing::SizeIs(1));
+    app.Wait(0.5);
+    EXPECT_FALSE(IsWaitShown());
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+    EXPECT_EQ(Launches(), launched + 1);
+    EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));  // A is still being paid
+}
+
+// Before the starter pack is paid for again, its earlier order is asked about while a round asks about it too: the
+// two hear the same answer, and the new payment starts.
+TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrder) {
+    IAPManager::BuyProduct(StarterPack);
+    PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(earlier.Opened("A", false));
+    DepositInfoUI::Instance->CloseUI();
+    state = kUnpaid;
+    SlowDown();
+    ComeBack();
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+
+    IAPManager::BuyProduct(StarterPack);
+    AnswerLaunch("B", "webview");
+    app.TapButton("paypal");
+    app.Wait(0.5);
+    EXPECT_TRUE(IsWaitShown());
+    EXPECT_EQ(Launches(), 0);
+    EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+    EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
+}
 
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.
 TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "payments/module/commodity.h"
 #include "payments/pay_center/pay_center_request.h"
 #include "payments/pay_center/pay_center_response.h"
+
+namespace NetWork {
+struct Response;
+}
 
 struct PaymentAttempt : NetWork::DepositChargeData {
     // What a reply has made of the order.
@@ -50,16 +55,29 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // yet, it is kept, with its product on sale, until it is past the limit.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
+    // The game server's answer to the commit that asks about an order.
+    Settlement Settle(const NetWork::Response& response) const;
     // The server has answered that it has no such order, as it does about one that it has forgotten, or with a
     // state that the game doesn't know. The order holds its product back no more, and is kept, in case the
     // server knows it again, until it is past the limit. A checkout reports it as a failure.
     Settlement Disowned() const;
-    // Asks the order's server about it, as a round in the background or a checkout does, and settles what it answers.
+    // How a payment page ended, which the question after it tells the server: 1 where its address said that the
+    // payment had ended, 0 where the player closed it; and that address.
+    struct PageEnd {
+        int payStatus = 0;
+        std::string endUrl;
+        std::string urlParams;
+    };
+    // Every question about an order goes through here: the checkout's, the card form's, the payment page's, the
+    // earlier orders' and the background rounds'. It asks the order's server about it and settles what it answers.
     // Only "no such order" disowns it; any other error, no answer, and one that the client keeps to itself leave it
-    // Unanswered. False where the
-    // question could not be sent now, as while another one to the same endpoint is on its way: `onSettled` then never
-    // runs. An empty `waitName` shows no wait.
-    bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const;
+    // Unanswered. Each endpoint takes one question at a time: the others wait their turn, in the order asked, and one
+    // about an order already being asked about hears the same answer, settled once, as the most pressing of those
+    // who asked (a checkout's over a round's). So each is answered. The wait named `waitName` shows from now until
+    // the answer; an empty one shows none. False only where the question can't be sent at all: `onSettled` then
+    // never runs.
+    bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
+             std::optional<PageEnd> page = std::nullopt) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
     Settlement Drop() const;
@@ -70,6 +88,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
 
     // The "Failed" line of the log, which also marks the failures that raise no event.
     static void NoticeFailure();
+
+    // The reply said nothing of the order: a checkout reports a failure.
+    Settlement Unheard(int errorCode = 0, std::string_view errorMsg = {}) const;
 
 private:
     Settlement Grant() const;
