@@ -1,8 +1,8 @@
 // The piggy bank, the daily panel and the coin bundles in the menu, seen from inside.
 #include "core/events/game_controller_events.h"
 #include "core/name_hash.h"
-#include "core/save/save_controller.h"
 #include "core/save/format/save_snapshot.h"
+#include "core/save/save_controller.h"
 #include "economy/bundles/daily_bundles.h"
 #include "economy/claim/double_reward.h"
 #include "economy/daily/daily_rewards.h"
@@ -167,6 +167,33 @@ TEST(PiggyBank, ALateOrderPaysWhatTheBankHeldWhenItWasOpened) {
         EXPECT_EQ(Stored(), order.left);
         EXPECT_EQ(PiggyBankPersistence::Load().purchasesCount, 1);
     }
+}
+
+// The quote goes with the grant itself. With nobody there to pay it out, a paid order of the bank is not granted: it is
+// kept, and granted with its quote once its payer is back.
+TEST(PiggyBank, APaidOrderThatNobodyPaysOutIsKeptUntilItCanBe) {
+    Menu app(12, R"({"coinsStored": 3000})");
+    IAPManager::BuyProduct(ProductKeyType::PiggyBank);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    DepositInfoUI::Instance->CloseUI();
+    ASSERT_TRUE(attempt.Opened("P1", false));
+    attempt.isInBackground = true;
+    IAPManager::ClearQuoted(ProductKeyType::PiggyBank);
+    const int coins = Coins();
+    EXPECT_NE(attempt.Settle(3, "P1"), PaymentAttempt::Settlement::Paid);
+    EXPECT_TRUE(PaymentOrders::IsOpen(attempt));
+    EXPECT_FALSE(PaymentOrders::IsGranted(attempt));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Stored(), 3000);
+
+    std::vector<std::optional<int>> paidOut;
+    IAPManager::SetQuoted(
+        ProductKeyType::PiggyBank,
+        {.quote = [] { return 0; }, .payOut = [&](std::optional<int> quoted) { paidOut.push_back(quoted); }});
+    EXPECT_EQ(attempt.Settle(3, "P1"), PaymentAttempt::Settlement::Paid);
+    EXPECT_THAT(paidOut, ElementsAre(std::optional(3000)));
+    EXPECT_TRUE(PaymentOrders::IsGranted(attempt));
+    IAPManager::ClearQuoted(ProductKeyType::PiggyBank);
 }
 
 TEST(PiggyBank, StaysEmptyBelowItsLevelOrWithItsFlagOff) {

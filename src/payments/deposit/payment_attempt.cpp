@@ -7,6 +7,7 @@
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "payments/deposit/order_terms.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/game_server/charge_messages.h"
 #include "payments/http/http_helper.h"
@@ -274,8 +275,17 @@ Settlement PaymentAttempt::Grant() const {
         if (!isInBackground) Fail();
         return Settlement::Failed;
     }
+    // The quote goes with the grant. A quoted order is granted only where its payer is there to pay it out; until
+    // then it is kept, as one being paid, and asked about again.
+    const std::optional<int> quote = PaymentOrders::QuoteOf(*this);
+    if (quote && !OrderTerms::HasPayer(commodity.id)) {
+        DebugLog::LogWarning("A paid order has nobody to pay it out now; it is kept, and granted when it can be");
+        PaymentOrders::MarkPending(*this);
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        return Settlement::Pending;
+    }
     PaymentOrders::MarkGranted(*this);
-    FunctionDefine::Instance->OnChargeSucc(commodity);
+    FunctionDefine::Instance->OnChargeSucc(commodity, quote);
     return Settlement::Paid;
 }
 

@@ -73,12 +73,9 @@ bool PaymentOrders::IsPending(const PaymentAttempt& attempt) {
 }
 
 void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
-    const auto open = std::ranges::find_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
-    const std::optional<int> quote = open == Record().open.end() ? std::nullopt : open->quote;
     RemoveOpen(attempt);
     Record().granted.push_back(
         {.order_no = attempt.order_no, .atGameServer = attempt.atGameServer, .grantedAt = Now()});
-    Record().granted.back().quote = quote;
     SaveController::MarkAsSaveIsRequired();
     Changed();
 }
@@ -144,7 +141,7 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
     return attempts;
 }
 
-std::optional<int> PaymentOrders::TakeGrantedQuote() {
-    if (Record().granted.empty()) return std::nullopt;
-    return std::exchange(Record().granted.back().quote, std::nullopt);
+std::optional<int> PaymentOrders::QuoteOf(const PaymentAttempt& attempt) {
+    const auto open = std::ranges::find_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
+    return open == Record().open.end() ? std::nullopt : open->quote;
 }

@@ -44,8 +44,7 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         bool atGameServer = false;
         std::int64_t grantedAt = 0;  // Unix seconds, by the device's clock: nothing counts on it
         double seenSeconds = 0;      // since it was granted, as an open order's age
-        std::optional<int> quote;    // the open order's, until its grant has taken it
-        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds, quote), (), ())
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds), (), ())
     };
 
     std::vector<OpenOrder> open;
@@ -75,8 +74,8 @@ public:
     static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
-    // The quote of the order marked granted last, once: its grant follows at once.
-    static std::optional<int> TakeGrantedQuote();
+    // What the open order was quoted as it was opened, if anything: its grant carries it.
+    static std::optional<int> QuoteOf(const PaymentAttempt& attempt);
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);
