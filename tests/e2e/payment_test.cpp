@@ -27,8 +27,10 @@ struct Shop {
     TempFolder scratch;
     std::optional<PlaytestProcess> game;
 
-    explicit Shop(std::string_view overrides = "{}") {
-        SaveAtLevel(data, 4);
+    // At a level, with a piggy bank that holds `coinsStored` where it is given.
+    explicit Shop(std::string_view overrides = "{}", int level = 4, std::optional<int> coinsStored = std::nullopt) {
+        SaveAtLevel(data, level);
+        if (coinsStored) data.Write("piggybank.json", fmt::format(R"({{"coinsStored": {}}})", *coinsStored));
         scratch.Write("config.json", server.Settings(overrides));
         Launch();
     }
@@ -167,7 +169,8 @@ void EndPending(Shop& shop) {
     EXPECT_EQ(TextOf(game.State(), "Buy:GoldSmall"), "USD 0.99");
     shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
     for (const char* command : {"focus off", "focus on"}) game.Do(command);
-    game.WaitFor([](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });
+    game.WaitFor(
+        [](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });
     game.Do("wait 3");  // past the failure's toast
     shop.ReturnHome();
 }
@@ -443,17 +446,28 @@ TEST(Store, ACoinPackPendingIsSoldAtItsPriceAndEachPaymentGrantsIt) {
     ASSERT_EQ(game.Finish(), 0);
 }
 
-// The pack's page is closed, so the checkout reports the payment failed, but the player had paid and the server says so
-// a moment later: the next tap on the channel asks about that order first, grants the pack once, and pays nothing
-// more.
-TEST(Store, AOnceOnlyPackPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAgain) {
-    for (const bool isPayCenter : {true, false}) {
-        SCOPED_TRACE(isPayCenter ? "pay centre" : "game server");
-        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", isPayCenter));
+// A once-only product's page is closed, so the checkout reports the payment failed, but the player had paid and the
+// server says so a moment later: the next tap on the channel asks about that order first, grants it once, and pays
+// nothing more. The piggy bank pays what it held.
+TEST(Store, AOnceOnlyProductPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAgain) {
+    const struct {
+        const char* product;
+        bool isPayCenter;
+        int coins;
+    } rows[] = {{"StarterPack", true, 1500}, {"StarterPack", false, 1500}, {"PiggyBank", true, 3000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} at the {}", row.product, row.isPayCenter ? "pay centre" : "game server"));
+        const bool isBank = std::string_view(row.product) == "PiggyBank";
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", row.isPayCenter), isBank ? 11 : 4,
+                  isBank ? std::optional(3000) : std::nullopt);
         PlaytestProcess& game = *shop.game;
         const int coins = shop.Coins();
         shop.server.Expect(Scenario::Page);
-        shop.Choose("StarterPack");
+        if (isBank) {
+            for (const char* button : {"Piggy", "Buy:PiggyBank"}) game.TapButton(button);
+        } else {
+            shop.Choose(row.product);
+        }
         game.TapButton("paypal");
         game.WaitForButton("Pay");
         game.TapButton("Close");
@@ -462,13 +476,21 @@ TEST(Store, AOnceOnlyPackPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAga
 
         shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
         game.TapButton("paypal");
+        const Json granted = game.WaitForButton("Claim");
+        if (isBank) {
+            EXPECT_THAT(granted["texts"].ToString(), HasSubstr(R"("Your reward","3000")"));
+        }
         Claim(game);
-        EXPECT_EQ(shop.Coins(), coins + 1500);
+        EXPECT_EQ(shop.Coins(), coins + row.coins);
         EXPECT_FALSE(game.HasButton("paypal"));
         EXPECT_EQ(shop.server.Orders().size(), 1U);
-        shop.ReturnHome();
-        game.TapButton("Store");
-        EXPECT_FALSE(StoreOffers(game, "Buy:StarterPack"));
+        if (isBank) {
+            EXPECT_EQ(Json::Parse(*shop.data.Read("piggybank.json"))["coinsStored"], 0);
+        } else {
+            shop.ReturnHome();
+            game.TapButton("Store");
+            EXPECT_FALSE(StoreOffers(game, "Buy:StarterPack"));
+        }
         ASSERT_EQ(game.Finish(), 0);
     }
 }

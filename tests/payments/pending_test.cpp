@@ -266,6 +266,10 @@ const Told kPayCentreAnswers[] = {
     {"NotPaidYetAtALaunchAYearOn", OrderIs(kUnpaid), Move::Relaunched, 365 * 24, false, true},
     {"NotPaidYetPastTheLimit", OrderIs(kUnpaid), Move::Seen, 73, false, false, false, true},
     {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true},
+    // The right order, but another of the client's ids: the reply is about someone else's payment.
+    {"PaidForAnotherAppOrder",
+     R"({"status": 1, "data": {"order_no": "A", "app_order_id": "2026-3-5-9-9-9", "status": 3}})", Move::Seen, 1, false,
+     true, true},
     {"ForgottenWithinTheLimit", kNoSuchOrder, Move::Seen, 71, false, true},
     {"ForgottenAtALaunchAYearOn", kNoSuchOrder, Move::Relaunched, 365 * 24, false, true},
     {"ForgottenPastTheLimit", kNoSuchOrder, Move::Seen, 73, false, false, false, true},
