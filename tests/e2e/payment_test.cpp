@@ -102,18 +102,20 @@ const std::vector<Payment> kEveryRoad = {
     {"server error", Scenario::ServerError, "", Nothing, 0},
     {"not JSON", Scenario::NotJson, "", Nothing, 0},
     {"no data", Scenario::NoData, "", Nothing, 0},
-    {"another order", Scenario::WrongOrder, "", Toast},
 };
+// With no page, an answer that says nothing of the order is a failure to the player; after the game server's page it
+// reads as pending (Store.AfterThePage...).
 const std::vector<Payment> kWalletAtPayCenter = {
+    {"another order", Scenario::WrongOrder, "", Toast},
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0, true},
 };
 const std::vector<Payment> kWalletAtGameServer = {
-    {"broken commit, which is repeated", Scenario::BrokenQuery, "", Toast, 5},
     {"held back", Scenario::RiskControl, "", Nothing, 0},
     {"no longer held back", Scenario::RiskExpired, "Pay", Granted},
 };
 const std::vector<Payment> kCard = {
+    {"another order", Scenario::WrongOrder, "", Toast},
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
     {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
@@ -392,6 +394,57 @@ bool StoreOffers(Player& game, std::string_view button) {
         game.Do("wait 1");
     }
     return isSeen;
+}
+
+// Paid on the page, and asked about after it, the order gets an answer that says nothing of it, on either back end: a
+// code that the client keeps to itself, another error of the server's own, an HTTP error, a reply that isn't JSON, or
+// one about another order. It is kept open: the checkout closes with the pending toast, the pack reads "Pending", and
+// the next question grants it. (The game server's commit is tried five times where its answer is of no use.)
+TEST(Store, AfterThePageAnAnswerThatSaysNothingOfTheOrderLeavesItPending) {
+    const struct {
+        bool isPayCenter;
+        const char* answer;
+        int answers = 1;
+        Scenario scenario = Scenario::Page;
+    } rows[] = {
+        {false, "1119"},        {false, "1128"},
+        {false, "1129"},        {false, "1130"},
+        {false, "1204"},        {false, "1000"},
+        {false, "1203"},        {false, "http_error", 5},
+        {false, "not_json", 5}, {false, "another order", 0, Scenario::WrongOrder},
+        {true, "503"},          {true, "http_error"},
+        {true, "not_json"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} at the {}", row.answer, row.isPayCenter ? "pay centre" : "game server"));
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", row.isPayCenter));
+        PlaytestProcess& game = *shop.game;
+        const int coins = shop.Coins();
+        sandbox::Expectation expectation{.scenario = row.scenario};
+        if (row.answers > 0) expectation.firstAnswer = row.answer;
+        expectation.oddAnswers = std::max(row.answers, 1);
+        shop.server.Expect(expectation);
+        shop.Choose("StarterPack");
+        game.TapButton("paypal");
+        if (row.scenario == Scenario::Page) game.TapButton("Pay");
+        const Seen seen = Watch(game);
+        EXPECT_TRUE(seen.pending);
+        EXPECT_FALSE(seen.toast);
+        EXPECT_FALSE(game.HasButton("paypal"));
+        EXPECT_TRUE(game.HasText("Pending"));
+        EXPECT_FALSE(game.HasButton("Buy:StarterPack"));
+        EXPECT_EQ(shop.server.Orders().back().timesAsked, std::max(row.answers, 1));
+        if (row.scenario == Scenario::WrongOrder) {
+            ASSERT_EQ(game.Finish(), 0);
+            continue;  // its server names another order for as long as it is asked
+        }
+
+        game.Do("wait 16");  // the first round
+        Claim(game);
+        EXPECT_EQ(shop.Coins(), coins + 1500);
+        EXPECT_EQ(shop.server.Orders().size(), 1U);
+        ASSERT_EQ(game.Finish(), 0);
+    }
 }
 
 // The starter pack is owned once: not sold while its order is pending, nor after a later launch has granted it.

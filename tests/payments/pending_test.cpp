@@ -481,6 +481,52 @@ TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrde
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
 }
 
+// Paid on the page, and asked about after it over a connection that is refused: the order reads as being paid, the
+// checkout closes with the pending toast, and a later question grants it. The playtest tests play the other answers
+// that say nothing of the order.
+class AfterThePage : public testing::TestWithParam<bool>, protected Shopper {
+protected:
+    AfterThePage() : Shopper(GetParam() ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+};
+
+TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
+    const bool isPayCenter = GetParam();
+    const char* asked = isPayCenter ? "/orders/query" : "/charge/webview/commit";
+    bool isRefused = true;
+    app.Http().responder = [scripted = app.Http().responder, asked,
+                            &isRefused](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
+        if (!isRefused || request.url.find(asked) == npos) return scripted(request);
+        return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
+    };
+    replies["/page"] = R"(<a href="/end">Done</a>)";
+    IAPManager::BuyProduct(StarterPack);
+    if (isPayCenter) {
+        AnswerLaunch("A", "webview");
+        AnswerPaid("A");
+        app.TapButton("paypal");
+    } else {
+        replies["/charge/create/"] = R"({"code": 0, "data": {"step": "webview", "charge_id": 4, "order_id": "A",
+            "url": "https://pay.test/page", "monitor": {"sub_string": ["/end"]}}})";
+        replies[asked] = R"({"code": 0, "data": {"status": 3, "order_id": "A"}})";
+        app.TapButton("cash_app");
+    }
+    FailuresReported();
+    app.TapButton("Done");
+    EXPECT_TRUE(app.WaitUntil([] { return IAPManager::IsPaymentPending(StarterPack); }, 20));
+    EXPECT_TRUE(app.HasText(IAPManager::kPendingText));
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+    EXPECT_EQ(FailuresReported(), 0);
+
+    isRefused = false;
+    ComeBack();
+    Claim(app);
+    EXPECT_EQ(Gained(), 1500);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(StarterPack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Either, AfterThePage, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PayCentre" : "GameServer"; });
+
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.
 TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {
     PayAndLeavePending();

@@ -192,7 +192,10 @@ void CreditCardUI::OnSelectChargeStep_PayC(const PaymentAttempt& attempt) {
 }
 
 void CreditCardUI::OnForegroundChanged(bool isForeground) {
-    if (isForeground && browserAttempt) ConfirmCommit_PayC(*std::exchange(browserAttempt, std::nullopt));
+    if (!isForeground || !browserAttempt) return;
+    PaymentAttempt returned = *std::exchange(browserAttempt, std::nullopt);
+    returned.isAfterPage = true;  // the player may have paid in the browser
+    ConfirmCommit_PayC(returned);
 }
 
 void CreditCardUI::ConfirmCommit_PayC(const PaymentAttempt& attempt) {

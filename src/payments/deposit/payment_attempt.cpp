@@ -165,6 +165,7 @@ void Join(Question& question, const PaymentAttempt& attempt, Answered onSettled,
           const std::optional<PaymentAttempt::PageEnd>& page, const std::string& waitName) {
     question.attempt.isInBackground = question.attempt.isInBackground && attempt.isInBackground;
     question.attempt.isPastLimit = question.attempt.isPastLimit && attempt.isPastLimit;
+    question.attempt.isAfterPage = question.attempt.isAfterPage || attempt.isAfterPage;
     if (!question.page) question.page = page;
     question.askers.push_back(std::move(onSettled));
     ShowWait(question, waitName);
@@ -229,17 +230,20 @@ void SendNext(Line& line) {
 
 bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
                          std::optional<PageEnd> page) const {
-    Line& line = LineOf(*this);
-    if (IsAbout(line.asking, *this)) {
-        Join(*line.asking, *this, std::move(onSettled), page, waitName);
+    PaymentAttempt asking = *this;
+    asking.isAfterPage = isAfterPage || page.has_value();
+    Line& line = LineOf(asking);
+    if (IsAbout(line.asking, asking)) {
+        Join(*line.asking, asking, std::move(onSettled), page, waitName);
         return true;
     }
     for (const Asked& waiting : line.waiting) {
-        if (!IsAbout(waiting, *this)) continue;
-        Join(*waiting, *this, std::move(onSettled), page, waitName);
+        if (!IsAbout(waiting, asking)) continue;
+        Join(*waiting, asking, std::move(onSettled), page, waitName);
         return true;
     }
-    const auto question = std::make_shared<Question>(Question{*this, std::move(page), {std::move(onSettled)}, {}});
+    const auto question =
+        std::make_shared<Question>(Question{std::move(asking), std::move(page), {std::move(onSettled)}, {}});
     ShowWait(*question, waitName);
     if (line.asking) {
         line.waiting.push_back(question);
@@ -264,6 +268,12 @@ Settlement PaymentAttempt::Settle(const NetWork::Response& response) const {
 }
 
 Settlement PaymentAttempt::Unheard(int errorCode, std::string_view errorMsg) const {
+    if (isAfterPage) {
+        DebugLog::Log("The answer after the payment page says nothing of the order: it is taken as being paid");
+        PaymentOrders::MarkPending(*this);
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        return Settlement::Pending;
+    }
     if (!isInBackground) Fail(errorCode, errorMsg);
     return Settlement::Unanswered;
 }

@@ -37,6 +37,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
     bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
+    // Asked about after its payment page, where the player may well have paid: an answer that says nothing of the
+    // order reads as its being paid.
+    bool isAfterPage = false;
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
@@ -73,7 +76,8 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // Only "no such order" disowns it; any other error, no answer, and one that the client keeps to itself leave it
     // Unanswered. Each endpoint takes one question at a time: the others wait their turn, in the order asked, and one
     // about an order already being asked about hears the same answer, settled once, as the most pressing of those
-    // who asked (a checkout's over a round's). So each is answered. The wait named `waitName` shows from now until
+    // who asked (a checkout's over a round's, the page's over the rest). So each is answered. With `page`, it is the
+    // question after the payment page. The wait named `waitName` shows from now until
     // the answer; an empty one shows none. False only where the question can't be sent at all: `onSettled` then
     // never runs.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
@@ -89,7 +93,8 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // The "Failed" line of the log, which also marks the failures that raise no event.
     static void NoticeFailure();
 
-    // The reply said nothing of the order: a checkout reports a failure.
+    // The reply said nothing of the order. After its payment page the order is taken as being paid: it reads as
+    // pending, and a checkout closes with the pending toast. Otherwise a checkout reports a failure.
     Settlement Unheard(int errorCode = 0, std::string_view errorMsg = {}) const;
 
 private:
