@@ -160,6 +160,11 @@ void ShowWait(Question& question, const std::string& waitName) {
     if (WaittingUI::Instance) WaittingUI::Instance->Show(waitName, nullptr, "");
 }
 
+void HideWaits(const Question& question) {
+    if (!WaittingUI::Instance) return;
+    for (const std::string& wait : question.waits) WaittingUI::Instance->Hide(wait);
+}
+
 // A checkout that joins a round's question is heard as a checkout; past the limit only where all who asked are.
 void Join(Question& question, const PaymentAttempt& attempt, Answered onSettled,
           const std::optional<PaymentAttempt::PageEnd>& page, const std::string& waitName) {
@@ -177,9 +182,7 @@ void OnAnswered(const Asked& question, Settlement settlement) {
     Line& line = LineOf(question->attempt);
     if (line.asking != question) return;  // a reply of an earlier launch, or a second one
     line.asking = nullptr;
-    for (const std::string& wait : question->waits) {
-        if (WaittingUI::Instance) WaittingUI::Instance->Hide(wait);
-    }
+    HideWaits(*question);
     for (const Answered& asker : question->askers) engine::Guarded([&] { asker(settlement); });
     SendNext(line);
 }
@@ -218,9 +221,7 @@ void SendNext(Line& line) {
         line.asking = next;
         if (Send(next)) return;
         line.asking = nullptr;
-        for (const std::string& wait : next->waits) {
-            if (WaittingUI::Instance) WaittingUI::Instance->Hide(wait);
-        }
+        HideWaits(*next);
         DebugLog::LogWarning("A question about an order could not be sent");
         for (const Answered& asker : next->askers) engine::Guarded([&] { asker(Settlement::Unanswered); });
     }
@@ -252,9 +253,7 @@ bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlem
     line.asking = question;
     if (Send(question)) return true;
     line.asking = nullptr;
-    for (const std::string& wait : question->waits) {
-        if (WaittingUI::Instance) WaittingUI::Instance->Hide(wait);
-    }
+    HideWaits(*question);
     return false;
 }
 
