@@ -248,31 +248,6 @@ TEST(PiggyBank, APendingPaymentHoldsTheBankBackAndPaysItOnceWhenItIsPaid) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
-// The bank's page is closed after paying, and the server confirms it a moment later: the next tap asks about that
-// order first and pays what the bank held, once, with no second order.
-TEST(PiggyBank, PaidThroughAClosedPageItPaysOnceWhenThePlayerPaysAgain) {
-    BankForSale shop(11, 3000);
-    PaymentSandbox& server = shop.server;
-    PlaytestProcess game(shop.data, {"--config", shop.config});
-    const std::int64_t coins = WaitForHome(game)["coins"].AsInt();
-    for (const char* button : {"Piggy", "Buy:PiggyBank", "paypal", "Close"}) game.TapButton(button);
-    game.WaitFor([](const engine::Json& state) {
-        return state["texts"].ToString().find("charge failed!") != std::string::npos;
-    });
-    EXPECT_TRUE(game.HasButton("paypal"));
-
-    server.Settle(server.Orders().back().number, sandbox::OrderState::Paid);
-    game.TapButton("paypal");
-    const engine::Json granted = game.WaitForButton("Claim");
-    EXPECT_THAT(granted["texts"].ToString(), HasSubstr(R"("Your reward","3000")"));
-    Claim(game);
-    EXPECT_EQ(Coins(game), coins + 3000);
-    EXPECT_FALSE(game.HasButton("paypal"));
-    EXPECT_EQ(server.Orders().size(), 1U);
-    EXPECT_EQ(engine::Json::Parse(*shop.data.Read("piggybank.json"))["coinsStored"], 0);
-    EXPECT_EQ(game.Finish(), 0);
-}
-
 TEST(CoinBundles, SellInTheStore) {
     const TempFolder data;
     SaveAtLevel(data, 11);

@@ -27,8 +27,10 @@ struct Shop {
     TempFolder scratch;
     std::optional<PlaytestProcess> game;
 
-    explicit Shop(std::string_view overrides = "{}") {
-        SaveAtLevel(data, 4);
+    // At a level, with a piggy bank that holds `coinsStored` where it is given.
+    explicit Shop(std::string_view overrides = "{}", int level = 4, std::optional<int> coinsStored = std::nullopt) {
+        SaveAtLevel(data, level);
+        if (coinsStored) data.Write("piggybank.json", fmt::format(R"({{"coinsStored": {}}})", *coinsStored));
         scratch.Write("config.json", server.Settings(overrides));
         Launch();
     }
@@ -100,18 +102,20 @@ const std::vector<Payment> kEveryRoad = {
     {"server error", Scenario::ServerError, "", Nothing, 0},
     {"not JSON", Scenario::NotJson, "", Nothing, 0},
     {"no data", Scenario::NoData, "", Nothing, 0},
-    {"another order", Scenario::WrongOrder, "", Toast},
 };
+// With no page, an answer that says nothing of the order is a failure to the player; after the game server's page it
+// reads as pending (Store.AfterThePage...).
 const std::vector<Payment> kWalletAtPayCenter = {
+    {"another order", Scenario::WrongOrder, "", Toast},
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0, true},
 };
 const std::vector<Payment> kWalletAtGameServer = {
-    {"broken commit, which is repeated", Scenario::BrokenQuery, "", Toast, 5},
     {"held back", Scenario::RiskControl, "", Nothing, 0},
     {"no longer held back", Scenario::RiskExpired, "Pay", Granted},
 };
 const std::vector<Payment> kCard = {
+    {"another order", Scenario::WrongOrder, "", Toast},
     {"broken query", Scenario::BrokenQuery, "", Toast},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
     {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
@@ -167,7 +171,8 @@ void EndPending(Shop& shop) {
     EXPECT_EQ(TextOf(game.State(), "Buy:GoldSmall"), "USD 0.99");
     shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
     for (const char* command : {"focus off", "focus on"}) game.Do(command);
-    game.WaitFor([](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });
+    game.WaitFor(
+        [](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });
     game.Do("wait 3");  // past the failure's toast
     shop.ReturnHome();
 }
@@ -391,6 +396,57 @@ bool StoreOffers(Player& game, std::string_view button) {
     return isSeen;
 }
 
+// Paid on the page, and asked about after it, the order gets an answer that says nothing of it, on either back end: a
+// code that the client keeps to itself, another error of the server's own, an HTTP error, a reply that isn't JSON, or
+// one about another order. It is kept open: the checkout closes with the pending toast, the pack reads "Pending", and
+// the next question grants it. (The game server's commit is tried five times where its answer is of no use.)
+TEST(Store, AfterThePageAnAnswerThatSaysNothingOfTheOrderLeavesItPending) {
+    const struct {
+        bool isPayCenter;
+        const char* answer;
+        int answers = 1;
+        Scenario scenario = Scenario::Page;
+    } rows[] = {
+        {false, "1119"},        {false, "1128"},
+        {false, "1129"},        {false, "1130"},
+        {false, "1204"},        {false, "1000"},
+        {false, "1203"},        {false, "http_error", 5},
+        {false, "not_json", 5}, {false, "another order", 0, Scenario::WrongOrder},
+        {true, "503"},          {true, "http_error"},
+        {true, "not_json"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} at the {}", row.answer, row.isPayCenter ? "pay centre" : "game server"));
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", row.isPayCenter));
+        PlaytestProcess& game = *shop.game;
+        const int coins = shop.Coins();
+        sandbox::Expectation expectation{.scenario = row.scenario};
+        if (row.answers > 0) expectation.firstAnswer = row.answer;
+        expectation.oddAnswers = std::max(row.answers, 1);
+        shop.server.Expect(expectation);
+        shop.Choose("StarterPack");
+        game.TapButton("paypal");
+        if (row.scenario == Scenario::Page) game.TapButton("Pay");
+        const Seen seen = Watch(game);
+        EXPECT_TRUE(seen.pending);
+        EXPECT_FALSE(seen.toast);
+        EXPECT_FALSE(game.HasButton("paypal"));
+        EXPECT_TRUE(game.HasText("Pending"));
+        EXPECT_FALSE(game.HasButton("Buy:StarterPack"));
+        EXPECT_EQ(shop.server.Orders().back().timesAsked, std::max(row.answers, 1));
+        if (row.scenario == Scenario::WrongOrder) {
+            ASSERT_EQ(game.Finish(), 0);
+            continue;  // its server names another order for as long as it is asked
+        }
+
+        game.Do("wait 16");  // the first round
+        Claim(game);
+        EXPECT_EQ(shop.Coins(), coins + 1500);
+        EXPECT_EQ(shop.server.Orders().size(), 1U);
+        ASSERT_EQ(game.Finish(), 0);
+    }
+}
+
 // The starter pack is owned once: not sold while its order is pending, nor after a later launch has granted it.
 TEST(Store, AOnceOnlyPackIsNotSoldWhilePendingNorOnceALaunchHasGrantedIt) {
     Shop shop;
@@ -443,17 +499,28 @@ TEST(Store, ACoinPackPendingIsSoldAtItsPriceAndEachPaymentGrantsIt) {
     ASSERT_EQ(game.Finish(), 0);
 }
 
-// The pack's page is closed, so the checkout reports the payment failed, but the player had paid and the server says so
-// a moment later: the next tap on the channel asks about that order first, grants the pack once, and pays nothing
-// more.
-TEST(Store, AOnceOnlyPackPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAgain) {
-    for (const bool isPayCenter : {true, false}) {
-        SCOPED_TRACE(isPayCenter ? "pay centre" : "game server");
-        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", isPayCenter));
+// A once-only product's page is closed, so the checkout reports the payment failed, but the player had paid and the
+// server says so a moment later: the next tap on the channel asks about that order first, grants it once, and pays
+// nothing more. The piggy bank pays what it held.
+TEST(Store, AOnceOnlyProductPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAgain) {
+    const struct {
+        const char* product;
+        bool isPayCenter;
+        int coins;
+    } rows[] = {{"StarterPack", true, 1500}, {"StarterPack", false, 1500}, {"PiggyBank", true, 3000}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} at the {}", row.product, row.isPayCenter ? "pay centre" : "game server"));
+        const bool isBank = std::string_view(row.product) == "PiggyBank";
+        Shop shop(fmt::format(R"({{"payment": {{"isPayCenter": {}}}}})", row.isPayCenter), isBank ? 11 : 4,
+                  isBank ? std::optional(3000) : std::nullopt);
         PlaytestProcess& game = *shop.game;
         const int coins = shop.Coins();
         shop.server.Expect(Scenario::Page);
-        shop.Choose("StarterPack");
+        if (isBank) {
+            for (const char* button : {"Piggy", "Buy:PiggyBank"}) game.TapButton(button);
+        } else {
+            shop.Choose(row.product);
+        }
         game.TapButton("paypal");
         game.WaitForButton("Pay");
         game.TapButton("Close");
@@ -462,13 +529,21 @@ TEST(Store, AOnceOnlyPackPaidThroughAClosedPageIsGrantedOnceWhenThePlayerPaysAga
 
         shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid);
         game.TapButton("paypal");
+        const Json granted = game.WaitForButton("Claim");
+        if (isBank) {
+            EXPECT_THAT(granted["texts"].ToString(), HasSubstr(R"("Your reward","3000")"));
+        }
         Claim(game);
-        EXPECT_EQ(shop.Coins(), coins + 1500);
+        EXPECT_EQ(shop.Coins(), coins + row.coins);
         EXPECT_FALSE(game.HasButton("paypal"));
         EXPECT_EQ(shop.server.Orders().size(), 1U);
-        shop.ReturnHome();
-        game.TapButton("Store");
-        EXPECT_FALSE(StoreOffers(game, "Buy:StarterPack"));
+        if (isBank) {
+            EXPECT_EQ(Json::Parse(*shop.data.Read("piggybank.json"))["coinsStored"], 0);
+        } else {
+            shop.ReturnHome();
+            game.TapButton("Store");
+            EXPECT_FALSE(StoreOffers(game, "Buy:StarterPack"));
+        }
         ASSERT_EQ(game.Finish(), 0);
     }
 }

@@ -169,6 +169,33 @@ TEST(PiggyBank, ALateOrderPaysWhatTheBankHeldWhenItWasOpened) {
     }
 }
 
+// The quote goes with the grant itself. With nobody there to pay it out, a paid order of the bank is not granted: it is
+// kept, and granted with its quote once its payer is back.
+TEST(PiggyBank, APaidOrderThatNobodyPaysOutIsKeptUntilItCanBe) {
+    Menu app(12, R"({"coinsStored": 3000})");
+    IAPManager::BuyProduct(ProductKeyType::PiggyBank);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    DepositInfoUI::Instance->CloseUI();
+    ASSERT_TRUE(attempt.Opened("P1", false));
+    attempt.isInBackground = true;
+    IAPManager::ClearQuoted(ProductKeyType::PiggyBank);
+    const int coins = Coins();
+    EXPECT_NE(attempt.Settle(3, "P1"), PaymentAttempt::Settlement::Paid);
+    EXPECT_TRUE(PaymentOrders::IsOpen(attempt));
+    EXPECT_FALSE(PaymentOrders::IsGranted(attempt));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Stored(), 3000);
+
+    std::vector<std::optional<int>> paidOut;
+    IAPManager::SetQuoted(
+        ProductKeyType::PiggyBank,
+        {.quote = [] { return 0; }, .payOut = [&](std::optional<int> quoted) { paidOut.push_back(quoted); }});
+    EXPECT_EQ(attempt.Settle(3, "P1"), PaymentAttempt::Settlement::Paid);
+    EXPECT_THAT(paidOut, ElementsAre(std::optional(3000)));
+    EXPECT_TRUE(PaymentOrders::IsGranted(attempt));
+    IAPManager::ClearQuoted(ProductKeyType::PiggyBank);
+}
+
 TEST(PiggyBank, StaysEmptyBelowItsLevelOrWithItsFlagOff) {
     {
         Menu app(9);

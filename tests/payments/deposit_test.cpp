@@ -130,7 +130,9 @@ TEST(Checkout, AsksAboutAnEarlierOrderOfAOnceOnlyProductBeforeItIsPaidForAgain) 
         const char* channel;
         bool isPayCenter;
         ProductKeyType key;
-        int answer;  // about the earlier order: -1 for none the game can use, -2 for the server's "no such order"
+        // About the earlier order: -1 for none the game can use, -2 for the server's "no such order", -3 for another
+        // error of the server's own (busy, a server error), -4 for the game server's "log in again".
+        int answer;
         Then then;
         int coins = 0;
     } cases[] = {
@@ -140,6 +142,7 @@ TEST(Checkout, AsksAboutAnEarlierOrderOfAOnceOnlyProductBeforeItIsPaidForAgain) 
         {"paypal", true, StarterPack, 2, Launched},
         {"paypal", true, StarterPack, -1, Refused},
         {"paypal", true, StarterPack, -2, Launched},  // a server that has forgotten the order was not paid for it
+        {"paypal", true, StarterPack, -3, Refused},   // a busy server may have been paid
         {"OnConfirm", true, StarterPack, 3, Granted, 1500},
         {"OnConfirm", true, StarterPack, 0, Launched},
         {"OnConfirm", true, StarterPack, -1, Refused},
@@ -147,6 +150,8 @@ TEST(Checkout, AsksAboutAnEarlierOrderOfAOnceOnlyProductBeforeItIsPaidForAgain) 
         {"cash_app", false, NoAds, 3, Granted, 1000},
         {"cash_app", false, NoAds, 0, Launched},
         {"cash_app", false, NoAds, -2, Launched},
+        {"cash_app", false, NoAds, -3, Refused},
+        {"cash_app", false, NoAds, -4, Refused},
         {"paypal", true, GoldSmall, 3, Launched},  // a coin pack is sold as often as it is paid for
     };
     for (const auto& each : cases) {
@@ -168,6 +173,12 @@ TEST(Checkout, AsksAboutAnEarlierOrderOfAOnceOnlyProductBeforeItIsPaidForAgain) 
             shop.replies["/orders/query"] =
                 R"({"info": "", "status": 0, "error": {"error_code": 404, "error_msg": "There is no such order"}})";
             shop.replies["/charge/webview/commit"] = R"({"code": 20001, "message": "There is no such order"})";
+        } else if (each.answer == -3) {
+            shop.replies["/orders/query"] =
+                R"({"info": "", "status": 0, "error": {"error_code": 503, "error_msg": "Service busy"}})";
+            shop.replies["/charge/webview/commit"] = R"({"code": 1000, "message": "Server error"})";
+        } else if (each.answer == -4) {
+            shop.replies["/charge/webview/commit"] = R"({"code": 1100, "message": "Log in again"})";
         }
         shop.AnswerLaunch("B", "webview");
         shop.replies["/charge/create/"] =

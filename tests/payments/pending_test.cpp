@@ -2,10 +2,13 @@
 #include "core/name_hash.h"
 #include "core/save/format/save_snapshot.h"
 #include "payments/deposit/deposit_info_ui.h"
+#include "payments/deposit/earlier_orders.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/deposit/pending_payments.h"
 #include "payments/module/function_define.h"
+#include "payments/module/waitting_ui.h"
 #include "shop_app.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ constexpr auto npos = std::string::npos;
 // What the pay centre answers about an order it has forgotten, as the sandbox does once restarted.
 constexpr const char* kNoSuchOrder =
     R"({"info": "", "status": 0, "error": {"error_code": 404, "error_msg": "There is no such order"}})";
+
+// Errors of the server's own that say nothing of the order.
+constexpr const char* kBusy = R"({"info": "", "status": 0, "error": {"error_code": 503, "error_msg": "Service busy"}})";
+constexpr const char* kServerError = R"({"code": 1000, "message": "Server error"})";
+constexpr const char* kLogInAgain = R"({"code": 1100, "message": "Log in again"})";
 
 // A player on the menu, with a pay centre of the test's own, and what a test of pending orders looks at.
 class Shopper : protected ShopApp {
@@ -258,9 +266,14 @@ const Told kPayCentreAnswers[] = {
     {"NotPaidYetAtALaunchAYearOn", OrderIs(kUnpaid), Move::Relaunched, 365 * 24, false, true},
     {"NotPaidYetPastTheLimit", OrderIs(kUnpaid), Move::Seen, 73, false, false, false, true},
     {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true},
+    // The right order, but another of the client's ids: the reply is about someone else's payment.
+    {"PaidForAnotherAppOrder",
+     R"({"status": 1, "data": {"order_no": "A", "app_order_id": "2026-3-5-9-9-9", "status": 3}})", Move::Seen, 1, false,
+     true, true},
     {"ForgottenWithinTheLimit", kNoSuchOrder, Move::Seen, 71, false, true},
     {"ForgottenAtALaunchAYearOn", kNoSuchOrder, Move::Relaunched, 365 * 24, false, true},
     {"ForgottenPastTheLimit", kNoSuchOrder, Move::Seen, 73, false, false, false, true},
+    {"BusyPastTheLimit", kBusy, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
     {"UnansweredWithNoData", R"({"status": 1})", Move::Seen, 100, false, true, true},
@@ -273,6 +286,8 @@ const Told kGameServerAnswers[] = {
     {"ForgottenWithinTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 71, false, true},
     {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
      false, true},
+    {"AServerErrorPastTheLimit", kServerError, Move::Seen, 100, false, true, true},
+    {"LogInAgainPastTheLimit", kLogInAgain, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
 };
@@ -337,6 +352,180 @@ std::vector<std::pair<bool, Told>> AtEither() {
 INSTANTIATE_TEST_SUITE_P(Answers, AnOpenOrder, testing::ValuesIn(AtEither()), [](const auto& info) {
     return std::string(info.param.first ? "PayCentre_" : "GameServer_") + info.param.second.name;
 });
+
+// The limit counts from the server's last word that the order is being paid: an order that it was paying a moment ago
+// outlives one odd answer past an hour of play, and is granted once it is paid.
+struct Odd {
+    bool isPayCenter;
+    const char* name;
+    const char* answer;
+};
+
+void PrintTo(const Odd& odd, std::ostream* out) {
+    *out << odd.name;
+}
+
+class AnOrderBeingPaid : public testing::TestWithParam<Odd>, protected Shopper {
+protected:
+    AnOrderBeingPaid()
+        : Shopper(
+              fmt::format(R"({{"payment": {{"isPayCenter": {}, "pendingOrderHours": 1}}}})", GetParam().isPayCenter)) {}
+
+    void Answer(std::string_view answer) {
+        replies[GetParam().isPayCenter ? "/orders/query" : "/charge/webview/commit"] = answer;
+    }
+};
+
+TEST_P(AnOrderBeingPaid, OutlivesOneOddAnswerPastTheLimitAndIsGrantedWhenPaid) {
+    const Odd& odd = GetParam();
+    PayAndLeavePending();
+    for (int round = 0; round < 7; ++round) {  // 70 minutes, being paid at each round
+        app.Frame(600);
+        ComeBack();
+    }
+    ASSERT_TRUE(IAPManager::IsPaymentPending(GoldSmall));
+    FailuresReported();
+    Answer(odd.answer);
+    ComeBack();
+    EXPECT_EQ(FailuresReported(), 0);
+
+    const size_t asked = Asked();
+    Answer(odd.isPayCenter ? OrderIs(kPaid) : R"({"code": 0, "data": {"status": 3, "order_id": "A"}})");
+    ComeBack();
+    EXPECT_GT(Asked(), asked);
+    EXPECT_EQ(Gained(), 500);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnOrderBeingPaid,
+    testing::Values(Odd{true, "PayCentre_NotPaidYet", R"({"status": 1, "data": {"order_no": "A", "status": 0}})"},
+                    Odd{true, "PayCentre_Busy", kBusy}, Odd{true, "PayCentre_NoSuchOrder", kNoSuchOrder},
+                    Odd{false, "GameServer_NotPaidYet", R"({"code": 0, "data": {"status": 0, "order_id": "A"}})"},
+                    Odd{false, "GameServer_ServerError", kServerError},
+                    Odd{false, "GameServer_NoSuchOrder", R"({"code": 20001, "message": "There is no such order"})"}),
+    [](const auto& info) { return info.param.name; });
+
+// A pay centre on loopback that takes seconds to answer about order A, as a slow server does; the test answers the rest
+// at once.
+struct SlowAboutA {
+    std::atomic<int> state = kPending;
+    LoopbackServer server{
+        [this](const ServedRequest&) { return ServedReply{.body = OrderIs(state), .delaySeconds = 3}; }};
+};
+
+class ASlowServer : public testing::Test, protected SlowAboutA, protected Shopper {
+protected:
+    ASlowServer() : Shopper(fmt::format(R"({{"payment": {{"payCenterUrl": "{}"}}}})", server.Url())) {}
+
+    // From now on, a question about A goes to the slow server.
+    void SlowDown() {
+        app.Http().responder = [scripted = app.Http().responder](const platform::HttpRequest& request) {
+            return request.url.find("order_no=A&") == npos ? scripted(request) : std::nullopt;
+        };
+    }
+    static bool IsWaitShown() { return WaittingUI::Instance->HasOpenedUI(); }
+    size_t Launches() const { return SentTo("/payments/").size(); }
+};
+
+// A round in the background is asking about an order being paid when the player buys the pack again, paid at once:
+// the checkout's question about the new order waits its turn, with its wait shown, and is answered. A second tap
+// meanwhile charges no second order.
+TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
+    PayAndLeavePending();
+    SlowDown();
+    ComeBack();  // the round's question about A is on its way
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+
+    const size_t launched = Launches();
+    IAPManager::BuyProduct(GoldSmall);
+    AnswerLaunch("B", "complete");
+    AnswerPaid("B");
+    app.TapButton("cash_app");
+    app.Wait(0.5);
+    EXPECT_EQ(Launches(), launched + 1);
+    EXPECT_TRUE(IsWaitShown());
+    EXPECT_THAT(SentTo("order_no=B&"), testing::IsEmpty());
+    app.Send("tap-button cash_app");
+    app.Wait(0.5);
+
+    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 10));
+    EXPECT_THAT(SentTo("order_no=B&"), testing::SizeIs(1));
+    app.Wait(0.5);
+    EXPECT_FALSE(IsWaitShown());
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+    EXPECT_EQ(Launches(), launched + 1);
+    EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));  // A is still being paid
+}
+
+// Before the starter pack is paid for again, its earlier order is asked about while a round asks about it too: the
+// two hear the same answer, and the new payment starts.
+TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrder) {
+    IAPManager::BuyProduct(StarterPack);
+    PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(earlier.Opened("A", false));
+    DepositInfoUI::Instance->CloseUI();
+    state = kUnpaid;
+    SlowDown();
+    ComeBack();
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+
+    IAPManager::BuyProduct(StarterPack);
+    AnswerLaunch("B", "webview");
+    app.TapButton("paypal");
+    app.Wait(0.5);
+    EXPECT_TRUE(IsWaitShown());
+    EXPECT_EQ(Launches(), 0);
+    EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+    EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
+}
+
+// Paid on the page, and asked about after it over a connection that is refused: the order reads as being paid, the
+// checkout closes with the pending toast, and a later question grants it. The playtest tests play the other answers
+// that say nothing of the order.
+class AfterThePage : public testing::TestWithParam<bool>, protected Shopper {
+protected:
+    AfterThePage() : Shopper(GetParam() ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+};
+
+TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
+    const bool isPayCenter = GetParam();
+    const char* asked = isPayCenter ? "/orders/query" : "/charge/webview/commit";
+    bool isRefused = true;
+    app.Http().responder = [scripted = app.Http().responder, asked,
+                            &isRefused](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
+        if (!isRefused || request.url.find(asked) == npos) return scripted(request);
+        return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
+    };
+    replies["/page"] = R"(<a href="/end">Done</a>)";
+    IAPManager::BuyProduct(StarterPack);
+    if (isPayCenter) {
+        AnswerLaunch("A", "webview");
+        AnswerPaid("A");
+        app.TapButton("paypal");
+    } else {
+        replies["/charge/create/"] = R"({"code": 0, "data": {"step": "webview", "charge_id": 4, "order_id": "A",
+            "url": "https://pay.test/page", "monitor": {"sub_string": ["/end"]}}})";
+        replies[asked] = R"({"code": 0, "data": {"status": 3, "order_id": "A"}})";
+        app.TapButton("cash_app");
+    }
+    FailuresReported();
+    app.TapButton("Done");
+    EXPECT_TRUE(app.WaitUntil([] { return IAPManager::IsPaymentPending(StarterPack); }, 20));
+    EXPECT_TRUE(app.HasText(IAPManager::kPendingText));
+    EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
+    EXPECT_EQ(FailuresReported(), 0);
+
+    isRefused = false;
+    ComeBack();
+    Claim(app);
+    EXPECT_EQ(Gained(), 1500);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(StarterPack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Either, AfterThePage, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PayCentre" : "GameServer"; });
 
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.
 TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {

@@ -80,9 +80,13 @@ Answer CreateCharge(Site& site, const Call& call) {
     if (channel != "paypal" && channel != "cash_app") return Failure(kCommonError, "There is no such channel");
     if (!chargeId || !clientTime) return Failure(kCommonError, "charge_id or timestamp is missing");
 
-    const auto [scenario, pendingQueries] = site.orders.TakeScenario(Scenario::Page);
-    const Order& order = site.orders.Open(
-        {.channel = channel, .chargeId = *chargeId, .scenario = scenario, .pendingQueries = pendingQueries});
+    const auto [scenario, pendingQueries, firstAnswer, oddAnswers] = site.orders.TakeScenario(Scenario::Page);
+    const Order& order = site.orders.Open({.channel = channel,
+                                           .chargeId = *chargeId,
+                                           .scenario = scenario,
+                                           .pendingQueries = pendingQueries,
+                                           .firstAnswer = firstAnswer,
+                                           .oddAnswers = oddAnswers});
     if (scenario == Scenario::NoData) return Send({{"code", 0}});
     if (scenario == Scenario::Refused || scenario == Scenario::RefusedButPaid) {
         return Failure(kCommonError, "The payment was refused");
@@ -97,6 +101,10 @@ Answer CommitCharge(Site& site, const Call& call) {
     if (!order || !order->appOrderId.empty()) return Failure(kCommonError, "There is no such order");
 
     OrderBook::Answer(*order);
+    if (const std::optional<OddAnswer> odd = TakeOddAnswer(*order)) {
+        if (odd->breakdown) return *Breakdown(*odd->breakdown);
+        return Send({{"code", *odd->errorCode}, {"message", "Answered with this error, as asked"}}, *fields);
+    }
     if (order->scenario == Scenario::BrokenQuery) return *Breakdown(Scenario::NotJson);
     const bool isOther = order->scenario == Scenario::WrongOrder;
     const Json data{{"step", "complete"},

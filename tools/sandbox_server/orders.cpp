@@ -1,6 +1,7 @@
 #include "sandbox_server/orders.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "sandbox_server/signing.h"
 
@@ -79,6 +80,22 @@ Order* OrderBook::Find(std::string_view number) {
 
 Order* OrderBook::FindByAppOrderId(std::string_view appOrderId) {
     return OrderWith(orders, &Order::appOrderId, appOrderId);
+}
+
+bool IsOddAnswer(std::string_view answer) {
+    if (answer == "http_error" || answer == "not_json") return true;
+    int code = 0;
+    const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), code);
+    return !answer.empty() && error == std::errc() && end == answer.data() + answer.size();
+}
+
+std::optional<OddAnswer> TakeOddAnswer(Order& order) {
+    if (order.oddAnswers <= 0 || !IsOddAnswer(order.firstAnswer)) return std::nullopt;
+    --order.oddAnswers;
+    const std::string& answer = order.firstAnswer;
+    if (answer == "http_error") return OddAnswer{.breakdown = ServerError};
+    if (answer == "not_json") return OddAnswer{.breakdown = NotJson};
+    return OddAnswer{.errorCode = std::stoi(answer)};
 }
 
 Expectation OrderBook::TakeScenario(Scenario fallback) {

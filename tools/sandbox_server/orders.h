@@ -46,8 +46,10 @@ struct Order {
     int chargeId = 0;  // and the game server's this one
     Scenario scenario = Scenario::Page;
     OrderState state = OrderState::Created;
-    int timesAsked = 0;      // queries and commits
-    int pendingQueries = 0;  // how many of them find a PendingThen… order still pending
+    int timesAsked = 0;       // queries and commits
+    int pendingQueries = 0;   // how many of them find a PendingThen… order still pending
+    std::string firstAnswer;  // what the first `oddAnswers` of them get in place of the order's state: see Expectation
+    int oddAnswers = 0;
 
     bool IsOpen() const { return state == OrderState::Created || state == OrderState::Paying; }
 };
@@ -58,7 +60,21 @@ struct Expectation {
 
     Scenario scenario = Scenario::Page;
     int pendingQueries = kPendingQueries;
+    // Where it is set, the order's first `oddAnswers` queries and commits are answered with it, which says nothing of
+    // the order: an error code of the server's own ("1204"), "http_error" (HTTP 500) or "not_json" (HTML). The
+    // later ones are answered as usual.
+    std::string firstAnswer;
+    int oddAnswers = 1;
 };
+
+// The odd answer that the order's query or commit gets now, if any: an error code, or a breakdown.
+struct OddAnswer {
+    std::optional<int> errorCode;
+    std::optional<Scenario> breakdown;  // ServerError or NotJson
+};
+std::optional<OddAnswer> TakeOddAnswer(Order& order);
+// Whether an expectation's first answer is one that the sandbox can give.
+bool IsOddAnswer(std::string_view answer);
 
 class OrderBook {
 public:

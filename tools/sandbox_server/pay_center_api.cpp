@@ -100,12 +100,14 @@ Answer LaunchPayment(Site& site, const Call& call, const std::string& channel) {
     const Order* order = site.orders.FindByAppOrderId(fields.at("app_order_id"));
     if (!order) {
         const Scenario byCard = ScenarioOfCard(ValueOf(fields, "card_number")).value_or(Scenario::Page);
-        const auto [scenario, pendingQueries] = site.orders.TakeScenario(byCard);
+        const auto [scenario, pendingQueries, firstAnswer, oddAnswers] = site.orders.TakeScenario(byCard);
         order = &site.orders.Open({.channel = channel,
                                    .appOrderId = fields.at("app_order_id"),
                                    .amount = fields.at("amount"),
                                    .scenario = scenario,
-                                   .pendingQueries = pendingQueries});
+                                   .pendingQueries = pendingQueries,
+                                   .firstAnswer = firstAnswer,
+                                   .oddAnswers = oddAnswers});
     }
     return Breakdown(order->scenario).value_or(Send(LaunchReply(site, *order)));
 }
@@ -116,6 +118,10 @@ Answer QueryOrder(Site& site, const Call& call) {
     if (!order || order->appOrderId.empty()) return Send(Failure(kUnknownOrder, "There is no such order"));
 
     OrderBook::Answer(*order);
+    if (const std::optional<OddAnswer> odd = TakeOddAnswer(*order)) {
+        if (odd->breakdown) return *Breakdown(*odd->breakdown);
+        return Send(Failure(static_cast<ErrorCode>(*odd->errorCode), "Answered with this error, as asked"));
+    }
     if (order->scenario == Scenario::BrokenQuery) return *Breakdown(Scenario::NotJson);
     const bool isOther = order->scenario == Scenario::WrongOrder;
     return Send(Success({{"order_no", isOther ? "SBX0" : order->number},

@@ -36,7 +36,14 @@ Answer ExpectScenario(Site& site, const Call& call) {
     if (pendingQueries < 0 || (pendingQueries == 0 && queries != "0")) {
         return {"queries must be a whole number\n", kBadRequest, "text/plain"};
     }
-    site.orders.Expect({*scenario, pendingQueries});
+    const std::string firstAnswer = ValueOf(call.fields, "answer");
+    if (!firstAnswer.empty() && !IsOddAnswer(firstAnswer)) {
+        return {"answer must be an error code, http_error or not_json\n", kBadRequest, "text/plain"};
+    }
+    const std::string answers = ValueOf(call.fields, "answers");
+    const int oddAnswers = answers.empty() ? 1 : std::atoi(answers.c_str());
+    if (oddAnswers < 1) return {"answers must be a whole number above 0\n", kBadRequest, "text/plain"};
+    site.orders.Expect({*scenario, pendingQueries, firstAnswer, oddAnswers});
     return {.body = "ok\n", .contentType = "text/plain"};
 }
 
@@ -114,8 +121,12 @@ std::string Server::GameSettings() const {
 }
 
 void Server::Expect(Scenario scenario, int pendingQueries) {
+    Expect({scenario, pendingQueries});
+}
+
+void Server::Expect(Expectation expectation) {
     const std::lock_guard lock(state->mutex);
-    state->site.orders.Expect({scenario, pendingQueries});
+    state->site.orders.Expect(std::move(expectation));
 }
 
 bool Server::Settle(std::string_view orderNumber, OrderState outcome) {

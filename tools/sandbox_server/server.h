@@ -23,6 +23,7 @@ public:
     // For the next payment that is opened, whatever its channel or card. Several are used in turn. A PendingThen…
     // order is found pending by its first `pendingQueries` queries or commits.
     void Expect(Scenario scenario, int pendingQueries = Expectation::kPendingQueries);
+    void Expect(Expectation expectation);
     // What the links of the payment page do. False when there is no such order, or it has ended.
     bool Settle(std::string_view orderNumber, OrderState state);
     std::vector<Order> Orders() const;

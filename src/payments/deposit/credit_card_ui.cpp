@@ -192,7 +192,10 @@ void CreditCardUI::OnSelectChargeStep_PayC(const PaymentAttempt& attempt) {
 }
 
 void CreditCardUI::OnForegroundChanged(bool isForeground) {
-    if (isForeground && browserAttempt) ConfirmCommit_PayC(*std::exchange(browserAttempt, std::nullopt));
+    if (!isForeground || !browserAttempt) return;
+    PaymentAttempt returned = *std::exchange(browserAttempt, std::nullopt);
+    returned.isAfterPage = true;  // the player may have paid in the browser
+    ConfirmCommit_PayC(returned);
 }
 
 void CreditCardUI::ConfirmCommit_PayC(const PaymentAttempt& attempt) {
@@ -200,15 +203,9 @@ void CreditCardUI::ConfirmCommit_PayC(const PaymentAttempt& attempt) {
         DebugLog::Log("ConfirmCommit_PayC order_no = null");
         return PaymentAttempt::NoticeFailure();
     }
-    QueryOrderRequest query(attempt.order_no, [self = Ref(this), attempt](const std::string& text) {
-        self->ConfirmResult_PayC(attempt, PayCenterResponse::ToObject<QueryOrderResponse>(text));
+    attempt.Ask(kWaitName, [self = Ref(this), paid = attempt.commodity](PaymentAttempt::Settlement settlement) {
+        if (self && PaymentAttempt::ClosesCheckout(settlement)) self->CloseAfterPayment(paid);
     });
-    query.SetWaitName(kWaitName);
-    query.Get();
-}
-
-void CreditCardUI::ConfirmResult_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
-    if (PaymentAttempt::ClosesCheckout(attempt.Settle(reply))) CloseAfterPayment(attempt.commodity);
 }
 
 // Unscaled, since the store may be open above a popup that pauses the game.

@@ -34,7 +34,6 @@ public:
     void LaunchCharge_PayC(const PaymentAttempt& attempt);
     void OnSelectChargeStep_PayC(const PaymentAttempt& attempt);
     void ConfirmCommit_PayC(const PaymentAttempt& attempt);
-    void ConfirmResult_PayC(const PaymentAttempt& attempt, const NetWorkPayC::QueryOrderResponse& reply);
 
     // A payment page is open in the device's browser, and its order is asked about when the player comes back.
     bool IsBrowserMode() const { return browserAttempt.has_value(); }

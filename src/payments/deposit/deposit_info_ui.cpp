@@ -168,27 +168,18 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
 }
 
 void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const PaymentAttempt& attempt) {
-    QueryOrder(attempt, &DepositInfoUI::ConfirmResultPaypalCharge_PayC);
+    QueryOrder(attempt);
 }
 
 void DepositInfoUI::ConfirmCommitCashAppCharge_PayC(const PaymentAttempt& attempt) {
-    QueryOrder(attempt, &DepositInfoUI::ConfirmResultCashAppCharge_PayC);
+    QueryOrder(attempt);
 }
 
-void DepositInfoUI::QueryOrder(const PaymentAttempt& attempt, ResultStep onResult) {
-    QueryOrderRequest query(attempt.order_no, [self = Ref(this), attempt, onResult](const std::string& text) {
-        (*self.*onResult)(attempt, PayCenterResponse::ToObject<QueryOrderResponse>(text));
+// The answer is settled with its attempt whatever the screen shows by then.
+void DepositInfoUI::QueryOrder(const PaymentAttempt& attempt) {
+    attempt.Ask(kWaitName, [self = Ref(this), paid = attempt.commodity](PaymentAttempt::Settlement settlement) {
+        if (self && PaymentAttempt::ClosesCheckout(settlement)) self->CloseAfterPayment(paid);
     });
-    query.SetWaitName(kWaitName);
-    query.Get();
-}
-
-void DepositInfoUI::ConfirmResultPaypalCharge_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
-    if (PaymentAttempt::ClosesCheckout(attempt.Settle(reply))) CloseAfterPayment(attempt.commodity);
-}
-
-void DepositInfoUI::ConfirmResultCashAppCharge_PayC(const PaymentAttempt& attempt, const QueryOrderResponse& reply) {
-    ConfirmResultPaypalCharge_PayC(attempt, reply);
 }
 
 void DepositInfoUI::CreateCharge(const PaymentAttempt& attempt) {

@@ -46,20 +46,16 @@ public:
     void OnPaypalCharge_PayC(const PaymentAttempt& attempt) { LaunchPaypalCharge_PayC(attempt); }
     void LaunchPaypalCharge_PayC(const PaymentAttempt& attempt);
     void ConfirmCommitPaypalCharge_PayC(const PaymentAttempt& attempt);
-    void ConfirmResultPaypalCharge_PayC(const PaymentAttempt& attempt, const NetWorkPayC::QueryOrderResponse& reply);
 
     void OnCashAppCharge_PayC(const PaymentAttempt& attempt) { LaunchCashAppCharge_PayC(attempt); }
     void LaunchCashAppCharge_PayC(const PaymentAttempt& attempt);
     void ConfirmCommitCashAppCharge_PayC(const PaymentAttempt& attempt);
-    void ConfirmResultCashAppCharge_PayC(const PaymentAttempt& attempt, const NetWorkPayC::QueryOrderResponse& reply);
 
     // At the game server.
     void OnPaypalCharge_BS(const PaymentAttempt& attempt) { CreateCharge(attempt); }
     void OnCashAppCharge_BS(const PaymentAttempt& attempt) { CreateCharge(attempt); }
 
 private:
-    using ResultStep = void (DepositInfoUI::*)(const PaymentAttempt&, const NetWorkPayC::QueryOrderResponse&);
-
     void OnInstanceCreated() override;
     void OnEnable() override { UpdateUI(); }
 
@@ -72,7 +68,7 @@ private:
     void Launch(const PaymentAttempt& attempt, void (DepositInfoUI::*onReply)(PaymentAttempt, const std::string&));
     void OnPaypalLaunched(PaymentAttempt attempt, const std::string& text);
     void OnCashAppLaunched(PaymentAttempt attempt, const std::string& text);
-    void QueryOrder(const PaymentAttempt& attempt, ResultStep onResult);
+    void QueryOrder(const PaymentAttempt& attempt);
     void CreateCharge(const PaymentAttempt& attempt);
     void OnChargeCreated(const PaymentAttempt& attempt, const NetWork::Response& response);
 

@@ -7,13 +7,14 @@ namespace {
 struct Terms {
     OrderTerms::OnceOnly isOnceOnly;
     OrderTerms::Quote quoteOf;
+    OrderTerms::Payer hasPayer;
 };
 engine::Static<Terms> terms;
 
 }  // namespace
 
-void OrderTerms::Set(OnceOnly isOnceOnly, Quote quoteOf) {
-    *terms = {std::move(isOnceOnly), std::move(quoteOf)};
+void OrderTerms::Set(OnceOnly isOnceOnly, Quote quoteOf, Payer hasPayer) {
+    *terms = {std::move(isOnceOnly), std::move(quoteOf), std::move(hasPayer)};
 }
 
 bool OrderTerms::IsOnceOnly(int commodityId) {
@@ -22,4 +23,8 @@ bool OrderTerms::IsOnceOnly(int commodityId) {
 
 std::optional<int> OrderTerms::QuoteOf(int commodityId) {
     return terms->quoteOf ? terms->quoteOf(commodityId) : std::nullopt;
+}
+
+bool OrderTerms::HasPayer(int commodityId) {
+    return terms->hasPayer && terms->hasPayer(commodityId);
 }

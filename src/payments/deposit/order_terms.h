@@ -11,9 +11,12 @@ class OrderTerms {
 public:
     using OnceOnly = std::function<bool(int commodityId)>;
     using Quote = std::function<std::optional<int>(int commodityId)>;
+    using Payer = std::function<bool(int commodityId)>;
 
-    static void Set(OnceOnly isOnceOnly, Quote quoteOf);
+    static void Set(OnceOnly isOnceOnly, Quote quoteOf, Payer hasPayer);
     static bool IsOnceOnly(int commodityId);
     // What an order opened now pays; nothing for a product that pays what its commodity says.
     static std::optional<int> QuoteOf(int commodityId);
+    // Whether a grant of a quoted order would be paid out now: its product's payer is there.
+    static bool HasPayer(int commodityId);
 };

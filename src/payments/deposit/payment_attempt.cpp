@@ -1,13 +1,23 @@
 #include "payments/deposit/payment_attempt.h"
 
+#include <algorithm>
+#include <deque>
+#include <memory>
+
 #include "engine/app/device.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "payments/deposit/order_terms.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/game_server/charge_messages.h"
 #include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
+#include "payments/module/waitting_ui.h"
 #include "payments/toolbox/helper_funcs.h"
 #include "platform/web_view.h"
+
+static_assert(PaymentAttempt::kGameServerNoSuchOrder == NetWork::HttpRespCode::CommonErrorCode);
 
 namespace {
 
@@ -53,14 +63,11 @@ bool PaymentAttempt::Opened(std::string orderNumber, bool isAtGameServer) {
 
 Settlement PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) const {
     const auto& error = reply.error;
-    if (reply.IsFailed()) {
-        if (!isInBackground) Fail(error ? error->error_code : -1, error ? error->error_msg : "");
-        return Settlement::Unanswered;
-    }
+    if (reply.IsServersError() && error->error_code == kPayCentreNoSuchOrder) return Disowned();
+    if (reply.IsFailed()) return Unheard(error ? error->error_code : -1, error ? error->error_msg : "");
     if (IsAnother(reply.data->app_order_id, app_order_id)) {
         WarnOfAnotherOrder();
-        if (!isInBackground) Fail();
-        return Settlement::Unanswered;
+        return Unheard();
     }
     if (!reply.data->IsPaid()) {
         DebugLog::Log("{0}ConfirmResult: status={1} error_code={2} tips_msg={3}</color>", DebugLog::DepositError,
@@ -73,8 +80,7 @@ Settlement PaymentAttempt::Settle(const NetWorkPayC::QueryOrderResponse& reply) 
 Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) const {
     if (IsAnother(namedOrder, order_no)) {
         WarnOfAnotherOrder();
-        if (!isInBackground) Fail();
-        return Settlement::Unanswered;
+        return Unheard();
     }
     switch (static_cast<QueryOrderState>(orderStatus)) {
         case QueryOrderState::PaySuccess: return Grant();
@@ -114,29 +120,161 @@ Settlement PaymentAttempt::Disowned() const {
     return Settlement::Disowned;
 }
 
-bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const {
-    if (atGameServer) {
+namespace {
+
+using Answered = std::function<void(Settlement)>;
+
+// One question about one order, and all who asked it.
+struct Question {
+    PaymentAttempt attempt;  // as the most pressing of those who asked
+    std::optional<PaymentAttempt::PageEnd> page;
+    std::vector<Answered> askers;
+    std::vector<std::string> waits;  // shown until the answer
+};
+using Asked = std::shared_ptr<Question>;
+
+// The questions to one endpoint: one on its way, the rest waiting their turn.
+struct Line {
+    Asked asking;
+    std::deque<Asked> waiting;
+};
+
+struct Lines {
+    Line payCentre;
+    Line gameServer;
+};
+engine::Static<Lines> lines;
+
+Line& LineOf(const PaymentAttempt& attempt) {
+    return attempt.atGameServer ? lines->gameServer : lines->payCentre;
+}
+
+bool IsAbout(const Asked& question, const PaymentAttempt& attempt) {
+    return question && question->attempt.order_no == attempt.order_no &&
+           question->attempt.atGameServer == attempt.atGameServer;
+}
+
+void ShowWait(Question& question, const std::string& waitName) {
+    if (waitName.empty() || std::ranges::find(question.waits, waitName) != question.waits.end()) return;
+    question.waits.push_back(waitName);
+    if (WaittingUI::Instance) WaittingUI::Instance->Show(waitName, nullptr, "");
+}
+
+void HideWaits(const Question& question) {
+    if (!WaittingUI::Instance) return;
+    for (const std::string& wait : question.waits) WaittingUI::Instance->Hide(wait);
+}
+
+// A checkout that joins a round's question is heard as a checkout; past the limit only where all who asked are.
+void Join(Question& question, const PaymentAttempt& attempt, Answered onSettled,
+          const std::optional<PaymentAttempt::PageEnd>& page, const std::string& waitName) {
+    question.attempt.isInBackground = question.attempt.isInBackground && attempt.isInBackground;
+    question.attempt.isPastLimit = question.attempt.isPastLimit && attempt.isPastLimit;
+    question.attempt.isAfterPage = question.attempt.isAfterPage || attempt.isAfterPage;
+    if (!question.page) question.page = page;
+    question.askers.push_back(std::move(onSettled));
+    ShowWait(question, waitName);
+}
+
+void SendNext(Line& line);
+
+void OnAnswered(const Asked& question, Settlement settlement) {
+    Line& line = LineOf(question->attempt);
+    if (line.asking != question) return;  // a reply of an earlier launch, or a second one
+    line.asking = nullptr;
+    HideWaits(*question);
+    for (const Answered& asker : question->askers) engine::Guarded([&] { asker(settlement); });
+    SendNext(line);
+}
+
+bool Send(const Asked& question) {
+    const PaymentAttempt& attempt = question->attempt;
+    const auto answer = [question](auto settle) { OnAnswered(question, settle(question->attempt)); };
+    if (attempt.atGameServer) {
+        const PaymentAttempt::PageEnd end = question->page.value_or(PaymentAttempt::PageEnd{});
         NetWork::ChargeWebviewCommitRequest commit(
-            order_no, "", "", [attempt = *this, onSettled](const NetWork::Response& response) {
-                using Code = NetWork::HttpRespCode;
-                if (response.code == Code::Succ) {
-                    const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
-                    return onSettled(attempt.Settle(data.status, data.order_id));
-                }
-                onSettled(Code::IsServers(response.code) ? attempt.Disowned() : Settlement::Unanswered);
+            attempt.order_no, end.endUrl, end.urlParams, [answer](const NetWork::Response& response) {
+                answer([&response](const PaymentAttempt& asked) { return asked.Settle(response); });
             });
         // A code that the client keeps from its caller says nothing about the order.
-        commit.OnWithheld = [onSettled](const NetWork::Response& /*reply*/) { onSettled(Settlement::Unanswered); };
-        if (!waitName.empty()) commit.SetWaitName(waitName);
+        commit.OnWithheld = [answer](const NetWork::Response& reply) {
+            answer([&reply](const PaymentAttempt& asked) { return asked.Unheard(reply.code, reply.message); });
+        };
         return commit.Post();
     }
-    NetWorkPayC::QueryOrderRequest query(order_no, [attempt = *this, onSettled](const std::string& text) {
+    NetWorkPayC::QueryOrderRequest query(attempt.order_no, [answer](const std::string& text) {
         const auto reply = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::QueryOrderResponse>(text);
-        onSettled(reply.IsServersError() ? attempt.Disowned() : attempt.Settle(reply));
+        answer([&reply](const PaymentAttempt& asked) { return asked.Settle(reply); });
     });
-    query.OnNoReply = [onSettled](const std::string& /*failure*/) { onSettled(Settlement::Unanswered); };
-    if (!waitName.empty()) query.SetWaitName(waitName);
+    query.OnNoReply = [answer](const std::string& failure) {
+        answer([&failure](const PaymentAttempt& asked) { return asked.Unheard(0, failure); });
+    };
+    if (question->page) query.AddParam("pay_status", question->page->payStatus);
     return query.Get();
+}
+
+// Where one can't be sent, its askers hear that nothing was answered, and the next is tried.
+void SendNext(Line& line) {
+    while (!line.asking && !line.waiting.empty()) {
+        const Asked next = line.waiting.front();
+        line.waiting.pop_front();
+        line.asking = next;
+        if (Send(next)) return;
+        line.asking = nullptr;
+        HideWaits(*next);
+        DebugLog::LogWarning("A question about an order could not be sent");
+        for (const Answered& asker : next->askers) engine::Guarded([&] { asker(Settlement::Unanswered); });
+    }
+}
+
+}  // namespace
+
+bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
+                         std::optional<PageEnd> page) const {
+    PaymentAttempt asking = *this;
+    asking.isAfterPage = isAfterPage || page.has_value();
+    Line& line = LineOf(asking);
+    if (IsAbout(line.asking, asking)) {
+        Join(*line.asking, asking, std::move(onSettled), page, waitName);
+        return true;
+    }
+    for (const Asked& waiting : line.waiting) {
+        if (!IsAbout(waiting, asking)) continue;
+        Join(*waiting, asking, std::move(onSettled), page, waitName);
+        return true;
+    }
+    const auto question =
+        std::make_shared<Question>(Question{std::move(asking), std::move(page), {std::move(onSettled)}, {}});
+    ShowWait(*question, waitName);
+    if (line.asking) {
+        line.waiting.push_back(question);
+        return true;
+    }
+    line.asking = question;
+    if (Send(question)) return true;
+    line.asking = nullptr;
+    HideWaits(*question);
+    return false;
+}
+
+Settlement PaymentAttempt::Settle(const NetWork::Response& response) const {
+    if (response.code == NetWork::HttpRespCode::Succ) {
+        const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
+        return Settle(data.status, data.order_id);
+    }
+    if (response.code == kGameServerNoSuchOrder) return Disowned();
+    return Unheard(response.code, response.message);
+}
+
+Settlement PaymentAttempt::Unheard(int errorCode, std::string_view errorMsg) const {
+    if (isAfterPage) {
+        DebugLog::Log("The answer after the payment page says nothing of the order: it is taken as being paid");
+        PaymentOrders::MarkPending(*this);
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        return Settlement::Pending;
+    }
+    if (!isInBackground) Fail(errorCode, errorMsg);
+    return Settlement::Unanswered;
 }
 
 Settlement PaymentAttempt::Grant() const {
@@ -146,8 +284,17 @@ Settlement PaymentAttempt::Grant() const {
         if (!isInBackground) Fail();
         return Settlement::Failed;
     }
+    // The quote goes with the grant. A quoted order is granted only where its payer is there to pay it out; until
+    // then it is kept, as one being paid, and asked about again.
+    const std::optional<int> quote = PaymentOrders::QuoteOf(*this);
+    if (quote && !OrderTerms::HasPayer(commodity.id)) {
+        DebugLog::LogWarning("A paid order has nobody to pay it out now; it is kept, and granted when it can be");
+        PaymentOrders::MarkPending(*this);
+        if (!isInBackground) FunctionDefine::Instance->OnChargePending(commodity);
+        return Settlement::Pending;
+    }
     PaymentOrders::MarkGranted(*this);
-    FunctionDefine::Instance->OnChargeSucc(commodity);
+    FunctionDefine::Instance->OnChargeSucc(commodity, quote);
     return Settlement::Paid;
 }
 

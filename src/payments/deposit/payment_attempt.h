@@ -3,11 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "payments/module/commodity.h"
 #include "payments/pay_center/pay_center_request.h"
 #include "payments/pay_center/pay_center_response.h"
+
+namespace NetWork {
+struct Response;
+}
 
 struct PaymentAttempt : NetWork::DepositChargeData {
     // What a reply has made of the order.
@@ -17,16 +22,24 @@ struct PaymentAttempt : NetWork::DepositChargeData {
         Unpaid,      // not paid yet, as when the page was closed first: reported as failed, but it stays open, since it
                      // may still be paid
         Failed,      // it will never be granted
-        Unanswered,  // the reply said nothing about it; it stays open
-        Disowned,    // the server answered with an error of its own, as about an order that it has forgotten: it
+        Unanswered,  // the reply said nothing about it, as any error but "no such order" does; it stays open
+        Disowned,    // its server has answered that it has no such order, as about one that it has forgotten: it
                      // stays open for a while, in case the server knows it again, but holds nothing back
     };
+
+    // The only errors that let go of an order: its server's word that it has no such order. Any other error of a
+    // server's own (busy, log in again, ...) says nothing of whether the order was paid.
+    static constexpr int kPayCentreNoSuchOrder = 404;     // "There is no such order"
+    static constexpr int kGameServerNoSuchOrder = 20001;  // the game server's CommonErrorCode, with that message
 
     NetWork::Commodity commodity;
     std::string order_no;         // the server's name for the order, once it has one
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
-    bool isPastLimit = false;     // older than the time for which an order that is not paid yet is kept
+    bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
+    // Asked about after its payment page, where the player may well have paid: an answer that says nothing of the
+    // order reads as its being paid.
+    bool isAfterPage = false;
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
@@ -45,15 +58,30 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // yet, it is kept, with its product on sale, until it is past the limit.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
-    // The server has answered about the order with an error of its own, as it does about one that it has forgotten,
-    // or with a state that the game doesn't know. The order holds its product back no more, and is kept, in case the
+    // The game server's answer to the commit that asks about an order.
+    Settlement Settle(const NetWork::Response& response) const;
+    // The server has answered that it has no such order, as it does about one that it has forgotten, or with a
+    // state that the game doesn't know. The order holds its product back no more, and is kept, in case the
     // server knows it again, until it is past the limit. A checkout reports it as a failure.
     Settlement Disowned() const;
-    // Asks the order's server about it, as a round in the background or a checkout does, and settles what it answers.
-    // No answer of the server's own, or one that the client keeps to itself, leaves it Unanswered. False where the
-    // question could not be sent now, as while another one to the same endpoint is on its way: `onSettled` then never
-    // runs. An empty `waitName` shows no wait.
-    bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled) const;
+    // How a payment page ended, which the question after it tells the server: 1 where its address said that the
+    // payment had ended, 0 where the player closed it; and that address.
+    struct PageEnd {
+        int payStatus = 0;
+        std::string endUrl;
+        std::string urlParams;
+    };
+    // Every question about an order goes through here: the checkout's, the card form's, the payment page's, the
+    // earlier orders' and the background rounds'. It asks the order's server about it and settles what it answers.
+    // Only "no such order" disowns it; any other error, no answer, and one that the client keeps to itself leave it
+    // Unanswered. Each endpoint takes one question at a time: the others wait their turn, in the order asked, and one
+    // about an order already being asked about hears the same answer, settled once, as the most pressing of those
+    // who asked (a checkout's over a round's, the page's over the rest). So each is answered. With `page`, it is the
+    // question after the payment page. The wait named `waitName` shows from now until
+    // the answer; an empty one shows none. False only where the question can't be sent at all: `onSettled` then
+    // never runs.
+    bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
+             std::optional<PageEnd> page = std::nullopt) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
     Settlement Drop() const;
@@ -64,6 +92,10 @@ struct PaymentAttempt : NetWork::DepositChargeData {
 
     // The "Failed" line of the log, which also marks the failures that raise no event.
     static void NoticeFailure();
+
+    // The reply said nothing of the order. After its payment page the order is taken as being paid: it reads as
+    // pending, and a checkout closes with the pending toast. Otherwise a checkout reports a failure.
+    Settlement Unheard(int errorCode = 0, std::string_view errorMsg = {}) const;
 
 private:
     Settlement Grant() const;

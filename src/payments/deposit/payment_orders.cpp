@@ -73,12 +73,9 @@ bool PaymentOrders::IsPending(const PaymentAttempt& attempt) {
 }
 
 void PaymentOrders::MarkGranted(const PaymentAttempt& attempt) {
-    const auto open = std::ranges::find_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
-    const std::optional<int> quote = open == Record().open.end() ? std::nullopt : open->quote;
     RemoveOpen(attempt);
     Record().granted.push_back(
         {.order_no = attempt.order_no, .atGameServer = attempt.atGameServer, .grantedAt = Now()});
-    Record().granted.back().quote = quote;
     SaveController::MarkAsSaveIsRequired();
     Changed();
 }
@@ -92,7 +89,12 @@ bool PaymentOrders::Close(const PaymentAttempt& attempt) {
 
 void PaymentOrders::MarkPending(const PaymentAttempt& attempt, bool isPending) {
     for (PaymentOrdersSave::OpenOrder& order : Record().open) {
-        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order) || order.pending == isPending) continue;
+        if (!Is<PaymentOrdersSave::OpenOrder>(attempt)(order)) continue;
+        if (isPending) {
+            order.pendingSeenAt = order.seenSeconds;
+            SaveController::MarkAsSaveIsRequired();
+        }
+        if (order.pending == isPending) continue;
         order.pending = isPending;
         SaveController::MarkAsSaveIsRequired();
         Changed();
@@ -134,12 +136,12 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
         attempt.order_no = order.order_no;
         attempt.atGameServer = order.atGameServer;
         attempt.isInBackground = true;
-        attempt.isPastLimit = order.seenSeconds > limit;
+        attempt.isPastLimit = order.seenSeconds - order.pendingSeenAt > limit;
     }
     return attempts;
 }
 
-std::optional<int> PaymentOrders::TakeGrantedQuote() {
-    if (Record().granted.empty()) return std::nullopt;
-    return std::exchange(Record().granted.back().quote, std::nullopt);
+std::optional<int> PaymentOrders::QuoteOf(const PaymentAttempt& attempt) {
+    const auto open = std::ranges::find_if(Record().open, Is<PaymentOrdersSave::OpenOrder>(attempt));
+    return open == Record().open.end() ? std::nullopt : open->quote;
 }

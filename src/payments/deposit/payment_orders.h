@@ -30,9 +30,13 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         double seenSeconds = 0;
         // What it pays, quoted as it was opened, where that may change before it is paid (the piggy bank's coins).
         std::optional<int> quote;
+        // Its age when its server last said that it was being paid: the time limit counts from there, so that one odd
+        // answer drops no order that was being paid a moment ago. 0, from its opening, where it never said so, as in
+        // a save that predates it.
+        double pendingSeenAt = 0;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
                              (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds,
-                              quote),
+                              quote, pendingSeenAt),
                              (), ())
     };
     struct GrantedOrder {
@@ -40,8 +44,7 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         bool atGameServer = false;
         std::int64_t grantedAt = 0;  // Unix seconds, by the device's clock: nothing counts on it
         double seenSeconds = 0;      // since it was granted, as an open order's age
-        std::optional<int> quote;    // the open order's, until its grant has taken it
-        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds, quote), (), ())
+        BOOST_DESCRIBE_CLASS(GrantedOrder, (), (order_no, atGameServer, grantedAt, seenSeconds), (), ())
     };
 
     std::vector<OpenOrder> open;
@@ -71,8 +74,8 @@ public:
     static bool IsPending(const PaymentAttempt& attempt);
     // Moves the order from the open to the granted, in the record that the grant's own save will write.
     static void MarkGranted(const PaymentAttempt& attempt);
-    // The quote of the order marked granted last, once: its grant follows at once.
-    static std::optional<int> TakeGrantedQuote();
+    // What the open order was quoted as it was opened, if anything: its grant carries it.
+    static std::optional<int> QuoteOf(const PaymentAttempt& attempt);
     // It will not be granted: the server has said that it will never be paid, or it is past the limit. Whether it
     // was open.
     static bool Close(const PaymentAttempt& attempt);
@@ -88,7 +91,7 @@ public:
     // The running game has seen this much real time pass: every order, open or granted, is that much older. It is
     // saved with the next write of the save.
     static void Age(double seconds);
-    // Each open order as an attempt that may ask about it, marked as past the limit where its age is more than
-    // `maxAgeHours`.
+    // Each open order as an attempt that may ask about it, marked as past the limit where more than `maxAgeHours`
+    // have passed since its server last said that it was being paid, or since it was opened where it never did.
     static std::vector<PaymentAttempt> OpenAttempts(int maxAgeHours);
 };

@@ -1,6 +1,8 @@
 // The payment module's callback types.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/event.h"
 
 namespace NetWork {
@@ -11,6 +13,8 @@ struct Response;
 struct CallbackDef {
     using OnCallBackParams0 = engine::Action;
     using OnCallBackParams1_Commodity = engine::Event<const NetWork::Commodity&>;
+    // A grant, with what its order was quoted where its worth may change (the piggy bank's coins).
+    using OnChargeSucceeded = engine::Event<const NetWork::Commodity&, std::optional<int>>;
     using OnCallBackResp2 =
         std::function<std::unique_ptr<NetWork::Response>(const std::string& api, std::string_view text)>;
 };

@@ -27,7 +27,7 @@ public:
     bool useDevelopmentHost = false;  // the system browser and the developer panel, in place of the web view
     int pendingOrderHours = 72;       // how long an order that is not settled is still asked about
 
-    CallbackDef::OnCallBackParams1_Commodity chargeSuccessCallBackParams1;
+    CallbackDef::OnChargeSucceeded chargeSuccessCallBackParams1;
     CallbackDef::OnCallBackParams1_Commodity chargeFailCallBackParams1;
     CallbackDef::OnCallBackParams1_Commodity chargePendingCallBackParams1;  // not paid yet; it may still be
     int userId = 0;
@@ -37,7 +37,9 @@ public:
     std::string DepositCallbackUrl() const { return OnServer(depositCallbackUrl); }
     std::string CardCallbackUrl() const { return OnServer(cardCallbackUrl); }
 
-    void OnChargeSucc(const NetWork::Commodity& commodity) const { chargeSuccessCallBackParams1(commodity); }
+    void OnChargeSucc(const NetWork::Commodity& commodity, std::optional<int> quoted = std::nullopt) const {
+        chargeSuccessCallBackParams1(commodity, quoted);
+    }
     void OnChargePending(const NetWork::Commodity& commodity) const { chargePendingCallBackParams1(commodity); }
     // The last three are the caller's own record; they change nothing.
     void OnChargeFailed(const NetWork::Commodity& commodity, int errorCode = 0, std::string_view errorMsg = {},

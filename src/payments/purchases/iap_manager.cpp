@@ -83,6 +83,11 @@ std::optional<int> QuoteOf(int commodityId) {
     return product->quote();
 }
 
+bool HasPayer(int commodityId) {
+    const IAPManager::Quoted* product = QuotedOf(static_cast<ProductKeyType>(commodityId));
+    return product && product->payOut;
+}
+
 bool IsOnceOnlyCommodity(int commodityId) {
     return IAPManager::IsOnceOnly(static_cast<ProductKeyType>(commodityId));
 }
@@ -106,7 +111,7 @@ void BindDepositEvents() {
 
 void IAPManager::Init(const MonetizationSettings* monetizationSettings) {
     BindDepositEvents();
-    OrderTerms::Set(&IsOnceOnlyCommodity, &QuoteOf);
+    OrderTerms::Set(&IsOnceOnlyCommodity, &QuoteOf, &HasPayer);
     PaymentOrders::Changed.Remove(&OnOrdersChanged);
     PaymentOrders::Changed.Add(&OnOrdersChanged);
     if (state->isInitialized) return Log::Error("[IAP Manager]: Module is already initialized!");
@@ -140,7 +145,7 @@ void IAPManager::SubscribeOnPurchaseModuleInitted(const Tracked* owner, SimpleCa
 
 void IAPManager::UnloadStatic() {
     UnbindDepositEvents();
-    OrderTerms::Set({}, {});
+    OrderTerms::Set({}, {}, {});
     PaymentOrders::Changed.Remove(&OnOrdersChanged);
     *state = State{.save = state->save};
     Initialized.Clear();
@@ -181,10 +186,8 @@ void IAPManager::CustomBuyProduct(ProductKeyType productKeyType) {
                                    .productId = item->ID()});
 }
 
-void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
+void IAPManager::OnChargeSuccess(const NetWork::Commodity& commodity, std::optional<int> quoted) {
     Log::Info("OnChargeSuccess commodity id : {}", commodity.id);
-    // Taken whichever product it is, so that no later grant can take it.
-    const std::optional<int> quoted = PaymentOrders::TakeGrantedQuote();
     if (IAPItem* item = GetIAPItem(static_cast<ProductKeyType>(commodity.id))) Grant(*item, quoted);
 }
 

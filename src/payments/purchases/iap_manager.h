@@ -94,7 +94,8 @@ public:
     static void RestorePurchases();
 
     // From the deposit module.
-    static void OnChargeSuccess(const NetWork::Commodity& commodity);
+    // With what its order was quoted, which goes to the product's payer.
+    static void OnChargeSuccess(const NetWork::Commodity& commodity, std::optional<int> quoted = std::nullopt);
     static void OnChargeFailed(const NetWork::Commodity& commodity);
     static void OnChargePending(const NetWork::Commodity& commodity);
 

@@ -184,24 +184,26 @@ void PaymentWebViewCanvas::ConfirmCommit(const std::string& order_no, int pay_st
 
 void PaymentWebViewCanvas::ConfirmCommit_PayC(const std::string& order_no, int pay_status) {
     if (!BeginCommit(order_no, false)) return;
-    QueryOrderRequest query(order_no, [self = Ref(this), asked = payment](const std::string& text) {
-        asked->buyStatus = BuyStatus::Answered;
-        self->ConfirmResult_PayC(*asked, PayCenterResponse::ToObject<QueryOrderResponse>(text));
-    });
-    query.SetWaitName(kWaitName);
-    query.AddParam("pay_status", pay_status);
-    query.Get();
-    HideView();
+    Commit({.payStatus = pay_status});
 }
 
 void PaymentWebViewCanvas::ConfirmCommit_BS(const std::string& order_id, const std::string& end_url,
                                             const std::string& url_params) {
     if (!BeginCommit(order_id, true)) return;
-    NetWork::ChargeWebviewCommitRequest commit(
-        order_id, end_url, url_params,
-        [self = Ref(this), asked = payment](const NetWork::Response& reply) { self->OnCommitAnswered(*asked, reply); });
-    commit.SetWaitName(kWaitName);
-    commit.Post();
+    Commit({.endUrl = end_url, .urlParams = url_params});
+}
+
+// The page goes at once; the wait shows until the answer, which closes the screen that started the payment where it
+// is paid or being paid.
+void PaymentWebViewCanvas::Commit(PaymentAttempt::PageEnd end) {
+    const auto onSettled = [self = Ref(this), asked = payment](PaymentAttempt::Settlement settlement) {
+        asked->buyStatus = BuyStatus::Answered;
+        asked->paymentWebViewParams.channel.clear();
+        if (PaymentAttempt::ClosesCheckout(settlement)) CloseStartingScreen(asked->attempt);
+        asked->buyStatus = BuyStatus::Applied;
+        if (self && asked == self->payment) self->OnClose(true);
+    };
+    payment->attempt.Ask(kWaitName, onSettled, std::move(end));
     HideView();
 }
 
@@ -222,33 +224,6 @@ bool PaymentWebViewCanvas::BeginCommit(const std::string& order, bool atGameServ
 void PaymentWebViewCanvas::HideView() {
     if (webView) webView->Hide();
     Object().SetActive(false);
-}
-
-void PaymentWebViewCanvas::ConfirmResult_PayC(Payment& asked, const QueryOrderResponse& reply) {
-    asked.paymentWebViewParams.channel.clear();
-    if (PaymentAttempt::ClosesCheckout(asked.attempt.Settle(reply))) CloseStartingScreen(asked.attempt);
-    Finish(asked);
-}
-
-void PaymentWebViewCanvas::OnCommitAnswered(Payment& asked, const NetWork::Response& response) {
-    asked.buyStatus = BuyStatus::Answered;
-    if (response.code == NetWork::HttpRespCode::Succ) {
-        return ConfirmResult_BS(asked, *response.As<NetWork::ChargeWebviewCommitResponse>().data);
-    }
-    Finish(asked);
-    asked.attempt.Fail(response.code, response.message);
-}
-
-void PaymentWebViewCanvas::ConfirmResult_BS(Payment& asked, const NetWork::ChargeWebviewCommitResponse::Data& data) {
-    if (PaymentAttempt::ClosesCheckout(asked.attempt.Settle(data.status, data.order_id))) {
-        CloseStartingScreen(asked.attempt);
-    }
-    Finish(asked);
-}
-
-void PaymentWebViewCanvas::Finish(Payment& asked) {
-    asked.buyStatus = BuyStatus::Applied;
-    if (&asked == payment.get()) OnClose(true);
 }
 
 void PaymentWebViewCanvas::OnClose(bool _dis) {

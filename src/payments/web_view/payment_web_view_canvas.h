@@ -66,8 +66,6 @@ public:
                        const std::string& url_params);
     void ConfirmCommit_PayC(const std::string& order_no, int pay_status);
     void ConfirmCommit_BS(const std::string& order_id, const std::string& end_url, const std::string& url_params);
-    void ConfirmResult_PayC(Payment& asked, const NetWorkPayC::QueryOrderResponse& reply);
-    void ConfirmResult_BS(Payment& asked, const NetWork::ChargeWebviewCommitResponse::Data& data);
 
     // The developer's controls.
     void OnCommit();
@@ -93,8 +91,7 @@ private:
     void CopyFirstScript();
     bool BeginCommit(const std::string& order, bool atGameServer);
     void HideView();
-    void OnCommitAnswered(Payment& asked, const NetWork::Response& response);
-    void Finish(Payment& asked);
+    void Commit(PaymentAttempt::PageEnd end);
 
     void PageStarted(const std::string& url);
     void PageFinished(int statusCode, const std::string& url);
