@@ -103,11 +103,11 @@ const std::vector<Payment> kEveryRoad = {
     {"not JSON", Scenario::NotJson, "", Nothing, 0},
     {"no data", Scenario::NoData, "", Nothing, 0},
 };
-// With no page, an answer that says nothing of the order is a failure to the player; after the game server's page it
-// reads as pending (Store.AfterThePage...).
+// A launch that says the charge is complete may have taken the money, so an answer that says nothing of the order
+// reads as pending, as it does after a page (Store.AfterThePage...).
 const std::vector<Payment> kWalletAtPayCenter = {
-    {"another order", Scenario::WrongOrder, "", Toast},
-    {"broken query", Scenario::BrokenQuery, "", Toast},
+    {"another order", Scenario::WrongOrder, "", Pending},
+    {"broken query", Scenario::BrokenQuery, "", Pending},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0, true},
 };
 const std::vector<Payment> kWalletAtGameServer = {
@@ -115,8 +115,8 @@ const std::vector<Payment> kWalletAtGameServer = {
     {"no longer held back", Scenario::RiskExpired, "Pay", Granted},
 };
 const std::vector<Payment> kCard = {
-    {"another order", Scenario::WrongOrder, "", Toast},
-    {"broken query", Scenario::BrokenQuery, "", Toast},
+    {"another order", Scenario::WrongOrder, "", Pending},
+    {"broken query", Scenario::BrokenQuery, "", Pending},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
     {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
     {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
@@ -162,14 +162,17 @@ std::string TextOf(const Json& state, std::string_view button) {
 }
 
 // A pending coin pack stays on sale in the store at its price, since paying for it again grants it again. The order
-// is ended here, as failed, so that the next case has the server to itself.
+// is ended here, as failed, so that the next case has the server to itself; one that its server never answers about
+// (it names another order, or can't be read) stays open in the game, asked about now and then.
 void EndPending(Shop& shop) {
     Player& game = *shop.game;
     game.TapButton("Store");
     game.Do("wait 1");
     EXPECT_FALSE(game.HasText("Pending"));
     EXPECT_EQ(TextOf(game.State(), "Buy:GoldSmall"), "USD 0.99");
-    shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed);
+    if (!shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Failed)) {
+        return shop.ReturnHome();
+    }
     for (const char* command : {"focus off", "focus on"}) game.Do(command);
     game.WaitFor(
         [](const Json& state) { return state["texts"].ToString().find("charge failed!") != std::string::npos; });

@@ -481,16 +481,22 @@ TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrde
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
 }
 
-// Paid on the page, and asked about after it over a connection that is refused: the order reads as being paid, the
-// checkout closes with the pending toast, and a later question grants it. The playtest tests play the other answers
-// that say nothing of the order.
-class AfterThePage : public testing::TestWithParam<bool>, protected Shopper {
+// Paid on the page, or by a launch that says the charge is complete, and asked about after it over a connection that
+// is refused: the order reads as being paid, the checkout closes with the pending toast, and a later question grants
+// it. The playtest tests play the other answers that say nothing of the order.
+struct Paid {
+    const char* name;
+    bool isPayCenter;
+    const char* step;  // the launch's: the page, or none
+};
+
+class AfterThePage : public testing::TestWithParam<Paid>, protected Shopper {
 protected:
-    AfterThePage() : Shopper(GetParam() ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+    AfterThePage() : Shopper(GetParam().isPayCenter ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
 };
 
 TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
-    const bool isPayCenter = GetParam();
+    const auto& [name, isPayCenter, step] = GetParam();
     const char* asked = isPayCenter ? "/orders/query" : "/charge/webview/commit";
     bool isRefused = true;
     app.Http().responder = [scripted = app.Http().responder, asked,
@@ -501,7 +507,7 @@ TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
     replies["/page"] = R"(<a href="/end">Done</a>)";
     IAPManager::BuyProduct(StarterPack);
     if (isPayCenter) {
-        AnswerLaunch("A", "webview");
+        AnswerLaunch("A", step);
         AnswerPaid("A");
         app.TapButton("paypal");
     } else {
@@ -511,7 +517,7 @@ TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
         app.TapButton("cash_app");
     }
     FailuresReported();
-    app.TapButton("Done");
+    if (std::string_view(step) == "webview") app.TapButton("Done");
     EXPECT_TRUE(app.WaitUntil([] { return IAPManager::IsPaymentPending(StarterPack); }, 20));
     EXPECT_TRUE(app.HasText(IAPManager::kPendingText));
     EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
@@ -524,8 +530,10 @@ TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
     EXPECT_FALSE(IAPManager::IsPaymentPending(StarterPack));
 }
 
-INSTANTIATE_TEST_SUITE_P(Either, AfterThePage, testing::Bool(),
-                         [](const auto& info) { return info.param ? "PayCentre" : "GameServer"; });
+INSTANTIATE_TEST_SUITE_P(Either, AfterThePage,
+                         testing::Values(Paid{"PayCentre", true, "webview"}, Paid{"GameServer", false, "webview"},
+                                         Paid{"PayCentreCompleteAtLaunch", true, "complete"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.
 TEST_F(PendingOrder, AgesByTheTimeThatTheRunningGameHasSeenAcrossLaunches) {

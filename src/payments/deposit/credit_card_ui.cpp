@@ -184,7 +184,7 @@ void CreditCardUI::OnSelectChargeStep_PayC(const PaymentAttempt& attempt) {
         params.javascripts = data.HelperToJavaScript();
         PaymentWebViewCanvas::Instance->Show(attempt.commodity, std::move(params));
     } else if (data.step == "complete") {
-        ConfirmCommit_PayC(attempt);
+        ConfirmCommit_PayC(attempt.Completed());
     } else if (data.step == "browser") {
         if (!OpenPaymentPage(data.url)) return attempt.Fail();
         browserAttempt = attempt;

@@ -146,7 +146,7 @@ void DepositInfoUI::OnPaypalLaunched(PaymentAttempt attempt, const std::string& 
     const bool isKept = attempt.Opened(reply.data->order_no, false);
     DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>", attempt.order_no);
     if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
-    if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt);
+    if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt.Completed());
     DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = {}",
                        HTTPHelper::Redacted(reply.data->step));
 }
@@ -162,7 +162,7 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
     DebugLog::Log("<color=purple>LaunchCashAppCharge_PayC.order_no => {}</color>", attempt.order_no);
     cacheCashOrderNo = attempt.order_no;
     if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
-    if (reply.data->step == "complete") return ConfirmCommitCashAppCharge_PayC(attempt);
+    if (reply.data->step == "complete") return ConfirmCommitCashAppCharge_PayC(attempt.Completed());
     DebugLog::LogError("cash_app: unexpected step payc_response.data.step = {}",
                        HTTPHelper::Redacted(reply.data->step));
 }

@@ -37,12 +37,20 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
     bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
-    // Asked about after its payment page, where the player may well have paid: an answer that says nothing of the
-    // order reads as its being paid.
+    // Asked about after its payment page, or after a launch that said the charge was complete, where the player may
+    // well have paid: an answer that says nothing of the order reads as its being paid.
     bool isAfterPage = false;
 
     // With a new order id of the client's own.
     static PaymentAttempt Begin(std::string_view channel, const NetWork::Commodity& commodity, std::string callbackUrl);
+
+    // The launch said that the charge is complete, with no page to pay on: the money may be gone, so the order is
+    // asked about as after its page.
+    PaymentAttempt Completed() const {
+        PaymentAttempt completed = *this;
+        completed.isAfterPage = true;
+        return completed;
+    }
 
     // What every launch at the pay centre starts with.
     void AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const;
