@@ -51,7 +51,8 @@ protected:
     void StepAside();
 
     // The gameplay page's message box with this line: at the height where it is already, above the dark layer, or
-    // with its bottom at that height on the screen. Where the board is in the way, it goes beside or above the board.
+    // with its bottom at that height on the screen. It keeps clear of the board's arrows, the HUD, the power-up bar
+    // and the hand, narrower or a little smaller where it must.
     void ShowLine(std::string_view text);
     void ShowLineOnDarkLayer(std::string_view text);
     void ShowLineOnDarkLayerAt(std::string_view text, float bottomOnScreen);
@@ -71,6 +72,7 @@ private:
     bool isShown = false;
     double levelStartedAt = -1;  // unscaled
     std::string line;
+    float lineBottom = 0;  // where the line is due, in pixels from the bottom of the screen
     std::optional<Vec2> pointer;
     int64_t pressFrame = -1;
     int64_t boardTouchFrame = -2;

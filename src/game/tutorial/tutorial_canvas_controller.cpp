@@ -69,6 +69,29 @@ void TutorialCanvasController::ActivatePointer(Vec3 worldPosition, std::string_v
         }
     }
     self.pointerAnimator->Play(animation);
+    self.pointerArea = self.SweepOfPointer();
+}
+
+// The clip is posed at a few moments of its loop and put back at its start, where playing it left it.
+Rect TutorialCanvasController::SweepOfPointer() const {
+    constexpr int kMoments = 8;
+    const SceneObject& pointer = pointerAnimator->Object();
+    const AnimationClip* clip = pointerAnimator->CurrentClip();
+    std::optional<Rect> sweep;
+    for (int moment = 0; moment <= (clip ? kMoments : 0); ++moment) {
+        if (clip && clip->pose) clip->pose(clip->length * static_cast<float>(moment % kMoments) / kMoments, 1);
+        for (const SceneObject* part : pointer.Children()) {
+            const Rect rect = part->WorldRect();
+            sweep = sweep ? Union(*sweep, rect) : rect;
+        }
+    }
+    return sweep.value_or(pointer.WorldRect());
+}
+
+std::optional<Rect> TutorialCanvasController::PointerArea() {
+    const Ref<TutorialCanvasController> self = *instance;
+    return self && self->pointerAnimator && self->pointerAnimator->Object().ActiveInHierarchy() ? self->pointerArea
+                                                                                                : std::nullopt;
 }
 
 void TutorialCanvasController::ResetTutorialCanvas() {

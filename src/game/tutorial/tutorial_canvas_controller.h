@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -47,6 +48,8 @@ public:
     // The dummy keeps the element's place in its old parent.
     static void ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage);
     static void ActivatePointer(Vec3 worldPosition, std::string_view animation);
+    // Where the hand goes over its whole gesture, in screen pixels from the bottom left; nothing while it is hidden.
+    static std::optional<Rect> PointerArea();
     // Puts every element back and hides the overlay.
     static void ResetTutorialCanvas();
     static void ResetPointer();
@@ -83,11 +86,13 @@ private:
 
     void OnDestroy() override;
     void SetShown(bool isShown);
+    Rect SweepOfPointer() const;
     // In fractions of the dark layer, from its bottom left.
     void SetDarkness(Vec2 windowMin, Vec2 windowMax);
 
     std::vector<TransformCase> activeTransformCases;
     TweenCasePtr fadeTweenCase;
+    std::optional<Rect> pointerArea;
 };
 
 }  // namespace Varnholt
