@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/save_controller.h"
 #include "support/temp_folder.h"
 
 namespace test {
@@ -63,6 +64,11 @@ void MountSmall(const std::string& folder) {
     }
     fs::copy(aside, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(aside);
+    // A draft that a write under way had made as the folder was copied is not carried over: the next write to that
+    // name would truncate it, and so find the room that it freed, and need no new file.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".tmp") fs::remove(entry.path());
+    }
 }
 
 std::string FillerPath(const std::string& folder, int number) {
@@ -293,6 +299,10 @@ void MountHereOrEndTest() {
 UnwritableFolder::UnwritableFolder(std::string folderPath, Kind folderKind)
     : folder(std::move(folderPath)), kind(folderKind) {
     MountHereOrEndTest();
+    // A save of this process's own that is under way would end on the other side of the change: it would find the
+    // room of its own draft on a full folder, or fail to rename it later, on a read-only one, and log that after the
+    // test has looked. Another process's write is the test's to wait for.
+    Varnholt::Framework::Core::SaveController::WaitForWrites();
     if (kind == Kind::Full) {
         MountSmall(folder);
     } else {
