@@ -66,7 +66,6 @@ void AddPartsOf(const SceneObject& object, std::string_view path, std::vector<Re
 std::vector<Rect> DrawnParts(const SceneObject& object) {
     std::vector<Rect> parts;
     if (!object.ActiveInHierarchy() || !Stage::Exists()) return parts;
-    const Vec2 screen = Screen::Size();
     Painter painter;
     for (const Camera* camera : Stage::Current().cameras) {
         const Vec3 forward = camera->Forward();
@@ -77,7 +76,7 @@ std::vector<Rect> DrawnParts(const SceneObject& object) {
                 !(Dot(renderer->Object().LocalToWorld().origin, forward) - eye >= 0)) {
                 continue;
             }
-            painter.Begin(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            painter.Begin(Screen::Width(), Screen::Height());  // as a frame does, so that a line's stroke stays cached
             camera->BeginView(painter);
             const size_t background = painter.List().indices.size();
             renderer->Paint(painter, painter.Transform());

@@ -89,7 +89,13 @@ bool GridManager::SetRoomForLine(float canvasUnits) {
     if (!currentLevel || !mainCamera || cameraMode != CameraMode::Orthographic2D) return false;
     CameraFitSettings withRoom = *this;
     withRoom.hudMargin += canvasUnits;
-    if (FittedOrthoSize(GridSize(), withRoom) * kSmallestWithRoom > FittedOrthoSize(GridSize(), *this)) return false;
+    CameraFitSettings withMore = withRoom;
+    withMore.hudMargin += 1;
+    // Too small a board, or a view that has nothing more to give.
+    if (FittedOrthoSize(GridSize(), withRoom) * kSmallestWithRoom > FittedOrthoSize(GridSize(), *this) ||
+        FreeViewFraction(withMore) >= FreeViewFraction(withRoom)) {
+        return false;
+    }
     roomForLine = canvasUnits;
     SetupCamera();
     OnRefitted.Invoke();

@@ -87,8 +87,8 @@ public:
 
     // Canvas units that the board leaves free above and below itself besides the HUD's margin, where a lesson's line
     // finds no room beside it at a readable size; the camera is fitted again at once, and each level starts without.
-    // False, changing nothing, where that would draw the board smaller than kSmallestWithRoom of its own fit, or
-    // where the camera isn't flat.
+    // False, changing nothing, where that would draw the board smaller than kSmallestWithRoom of its own fit, where
+    // the view has no more room to give, or where the camera isn't flat.
     static constexpr float kSmallestWithRoom = 0.85f;
     bool SetRoomForLine(float canvasUnits);
     float RoomForLine() const { return roomForLine; }

@@ -210,7 +210,7 @@ void PlaceLine(MessageBox& box, float wantedBottom) {
         }
         if (!place) board->SetRoomForLine(roomBefore);
     }
-    // Over as few arrows as it can, small and wide, but never over the HUD, the bar or the hand.
+    // Over as little of the arrows as it can, small and wide, but never over the HUD, the bar or the hand.
     std::vector<Rect> arrows;
     if (!place) AddBoard(arrows, BoardKept::Arrows);
     if (!place && !tryAt(InTheWay(BoardKept::None, margin), smallest, 1, arrows)) {
