@@ -1,6 +1,8 @@
 // The game's tutorials in the real Game scene, seen and driven as playtest sees and drives them.
 #include <gmock/gmock.h>
 
+#include <iterator>
+
 #include "core/save/save_controller.h"
 #include "engine/base/screen.h"
 #include "engine/scene/scenes.h"
@@ -39,6 +41,10 @@ std::vector<Rect> RectsOf(Player& player, std::string_view path) {
         rects.push_back({{number("x"), number("y")}, {number("width"), number("height")}});
     }
     return rects;
+}
+
+std::string Text(const Rect& rect) {
+    return fmt::format("x {:.0f}-{:.0f}, y {:.0f}-{:.0f}", rect.Min().x, rect.Max().x, rect.Min().y, rect.Max().y);
 }
 
 class Lessons : public testing::Test {
@@ -217,76 +223,95 @@ TEST_F(Lessons, ALessonStepsAsideForAScreenAndNeverStandsInTheWayOfAPurchase) {
     EXPECT_TRUE(app->HasButton("BuyPowerUp")) << "nothing covers the offer";
 }
 
-// Each lesson's line, on the first level, on level 12's board and on the largest, at each size that the game
-// supports, as playtest finds them: on the screen and clear of every arrow's cells, of the HUD's controls and
-// readouts, of the power-up bar and of the lesson's own hand, the power-ups' lines (the freeze's first) and the
-// blocked tap's alike. The largest board leaves the longer lines no room clear of its arrows on the smallest phone,
-// even narrowed or smaller, and there they may lie over the board's edge, but over nothing else.
-TEST(LessonLines, LieClearOfEveryArrowAndTheHudAtEverySupportedSize) {
-    const Vec2Int sizes[] = {{540, 960}, {360, 800}, {768, 1024}, {1280, 720}};
+// Each lesson's line on the level where a player meets it (the first tap's on the first level, each power-up's on
+// the first level with it on the bar, the earlier ones with it when they are still unseen, and the blocked tap's
+// after them), on level 12's board and on the largest, at each size that the game supports, under the shipped rule
+// and under the one with a clock, as playtest finds them: on the screen and clear of every arrow as it is drawn, head
+// and body, of the HUD's controls and readouts, of the power-up bar and of the lesson's own hand.
+class LessonLines : public testing::TestWithParam<std::tuple<Vec2Int, std::string_view>> {};
+
+TEST_P(LessonLines, LieClearOfEveryArrowAndTheHudAtEverySupportedSize) {
+    const auto& [size, condition] = GetParam();
     // The HUD's pills and buttons, the stars or the moves, the countdown, the bar, and the hand.
     const std::string_view uncovered[] = {"Safe Area/Coins",    "Safe Area/Lives",     "Safe Area/Level",
                                           "Safe Area/Settings", "Safe Area/Countdown", "Safe Area/Moves",
                                           "Power-ups/Bar",      "Pointer/Picture"};
+    const bool hasClock = HasTimer(*engine::ParseEnum<GameConditionType>(condition));
     const struct {
         int level;
+        // In the order shown, the freeze's only where there is a clock. The first level has no blocked arrow; on
+        // the others the blocked tap's line comes after the power-ups'.
         std::vector<std::string> lessons;
-        Vec2Int crowdedAt{};  // the size where these lessons' lines may lie over arrows
-        std::vector<std::string> crowded{};
     } boards[] = {
         {1, {"FirstLevel", "PUExtraTime"}},
+        {2, {"PUExtraTime", "FirstLevel"}},
+        {5, {"PUExtraTime", "PUHint", "FirstLevel"}},
+        {7, {"PUExtraTime", "PUHint", "PUHammer", "FirstLevel"}},
+        {9, {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
         {12, {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
-        {264,
-         {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"},
-         {540, 960},
-         {"PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
+        {264, {"PUExtraTime", "PUHint", "PUHammer", "PUMagnet", "FirstLevel"}},
     };
-    for (const Vec2Int& size : sizes) {
-        for (const auto& [level, lessons, crowdedAt, crowded] : boards) {
-            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
-            GameApp app({.settings = R"({"game": {"GameConstrain": "Star_and_Time"}})", .size = size});
-            StartAtLevel(app, level);
-            app.Wait(1.5);
-            const Vec2 pitch = *playtest::CellOnScreen({1, 0}) - *playtest::CellOnScreen({0, 0});
-            std::vector<std::string> seen;
-            const auto expectClear = [&] {
-                app.Wait(0.4);  // its bounce is over
-                const Json state = app.State();
-                seen.push_back(state["tutorial"]["id"].AsText());
-                const std::vector<Rect> lines = RectsOf(app, "Message");
-                ASSERT_EQ(lines.size(), 1U);
-                const Rect& line = lines[0];
-                EXPECT_TRUE(line.Min().x >= 0 && line.Min().y >= 0 && line.Max().x <= size.x && line.Max().y <= size.y)
-                    << seen.back() << " is off the screen";
-                const bool isCrowded = size == crowdedAt && std::ranges::find(crowded, seen.back()) != crowded.end();
-                const Json arrows = isCrowded ? Json::Array() : state["board"]["arrows"];
-                for (const Json& arrow : arrows.Items()) {
-                    for (const Json& cell : arrow.Items()) {
-                        const Vec2 center = *playtest::CellOnScreen({cell[0].AsInt(), cell[1].AsInt()});
-                        const Rect area{{center.x - pitch.x / 2, size.y - center.y - pitch.x / 2}, {pitch.x, pitch.x}};
-                        EXPECT_FALSE(line.Overlaps(area)) << seen.back() << " covers cell " << cell.ToString();
-                    }
-                }
-                for (const std::string_view path : uncovered) {
-                    for (const Rect& rect : RectsOf(app, path)) {
-                        EXPECT_FALSE(line.Overlaps(rect)) << seen.back() << " covers " << path;
-                    }
-                }
-            };
-            while (!app.State()["tutorial"].IsNull() && seen.size() < lessons.size()) {
-                expectClear();
-                app.Do(fmt::format("tap {} 2", size.x / 2));  // above the level's title
-                app.Wait(GameTutorial::kSecondsBetween + 0.1);
+    for (const auto& [level, allLessons] : boards) {
+        SCOPED_TRACE(fmt::format("level {} at {}x{} under {}", level, size.x, size.y, condition));
+        std::vector<std::string> lessons = allLessons;
+        if (!hasClock) std::erase(lessons, "PUExtraTime");
+        GameApp app({.settings = fmt::format(R"({{"game": {{"GameConstrain": "{}"}}}})", condition), .size = size});
+        StartAtLevel(app, level);
+        const auto pitch = [] { return playtest::CellOnScreen({1, 0})->x - playtest::CellOnScreen({0, 0})->x; };
+        const float fittedPitch = pitch();  // before any lesson is due
+        app.Wait(1.5);
+        std::vector<std::string> seen;
+        const auto expectClear = [&] {
+            app.Wait(0.4);  // its bounce is over
+            const Json state = app.State();
+            seen.push_back(state["tutorial"]["id"].AsText());
+            const std::vector<Rect> lines = RectsOf(app, "Message");
+            ASSERT_EQ(lines.size(), 1U);
+            const Rect& line = lines[0];
+            EXPECT_TRUE(line.Min().x >= 0 && line.Min().y >= 0 && line.Max().x <= size.x && line.Max().y <= size.y)
+                << seen.back() << " is off the screen";
+            EXPECT_GE(pitch(), fittedPitch * GridManager::kSmallestWithRoom - 0.01f)
+                << "the board made room for " << seen.back() << ", but too much";
+            // A body is a box for each straight stretch and a few for each bend; a head is one.
+            std::vector<Rect> arrows = RectsOf(app, "ArrowBody");
+            const std::vector<Rect> heads = RectsOf(app, "ArrowHead");
+            const size_t count = state["board"]["arrows"].Items().size();
+            EXPECT_EQ(heads.size(), count) << "each arrow's head is drawn";
+            EXPECT_GE(arrows.size(), count) << "each arrow's body is drawn";
+            std::ranges::copy(heads, std::back_inserter(arrows));
+            for (const Rect& arrow : arrows) {
+                EXPECT_FALSE(line.Overlaps(arrow))
+                    << seen.back() << " at " << Text(line) << " covers the arrow drawn at " << Text(arrow);
             }
-            if (level > 1) {
-                TapArrow(app, BlockedArrows(app.State()).at(0));
-                app.Wait(GameTutorial::kSecondsBetween);
-                if (!app.State()["tutorial"].IsNull()) expectClear();
+            for (const std::string_view path : uncovered) {
+                for (const Rect& rect : RectsOf(app, path)) {
+                    EXPECT_FALSE(line.Overlaps(rect)) << seen.back() << " covers " << path;
+                }
             }
-            EXPECT_EQ(seen, lessons);
+        };
+        while (!app.State()["tutorial"].IsNull() && seen.size() < lessons.size()) {
+            expectClear();
+            app.Do(fmt::format("tap {} 2", size.x / 2));  // above the level's title
+            app.Wait(GameTutorial::kSecondsBetween + 0.1);
         }
+        if (level > 1) {
+            TapArrow(app, BlockedArrows(app.State()).at(0));
+            app.Wait(GameTutorial::kSecondsBetween);
+            if (!app.State()["tutorial"].IsNull()) expectClear();
+        }
+        EXPECT_EQ(seen, lessons);
     }
 }
+
+std::string SizeAndRule(const testing::TestParamInfo<LessonLines::ParamType>& info) {
+    return fmt::format("{}x{}_{}", std::get<0>(info.param).x, std::get<0>(info.param).y, std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySizeAndRule, LessonLines,
+                         testing::Combine(testing::Values(Vec2Int{540, 960}, Vec2Int{360, 800}, Vec2Int{768, 1024},
+                                                          Vec2Int{1280, 720}),
+                                          testing::Values(std::string_view("Star"), std::string_view("Star_and_Time"))),
+                         SizeAndRule);
 
 TEST_F(Lessons, PowerUpsThatArriveTogetherAreShownOneAfterAnother) {
     Start(10, "Star_and_Time");

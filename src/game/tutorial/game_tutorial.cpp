@@ -2,6 +2,7 @@
 #include "game/tutorial/game_tutorial.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "core/save/save_controller.h"
@@ -11,6 +12,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/arrow/arrow.h"
@@ -78,19 +80,15 @@ void AddBoard(std::vector<Rect>& rects, BoardKept kept) {
         rects.push_back(OnScreen(camera, cells.Min(), cells.Max()));
         return;
     }
-    const ICoordinateConverter& converter = *board->GetCoordinateConverter();
-    const Vec3 pitch = converter.GridToWorld({1, 1}) - converter.GridToWorld({0, 0});
-    const Vec3 half = Vec3(std::abs(pitch.x), std::abs(pitch.y), 0) / 2.f;
+    // As they are drawn, head and body, stretch by stretch: a line is much thinner than its cells, and a bend's
+    // box would hold much that is free.
     for (const Ref<Arrow>& arrow : board->GetAllArrows()) {
-        for (const GridCell& cell : arrow->RestingBody()) {
-            const Vec3 center = converter.GridToWorld(cell);
-            rects.push_back(OnScreen(camera, center - half, center + half));
-        }
+        std::ranges::copy(DrawnParts(arrow->Object()), std::back_inserter(rects));
     }
 }
 
-// What a line keeps clear of, in pixels from the bottom left, each with the margin around it; a cell is wider than
-// the arrow drawn through it, and needs less.
+// What a line keeps clear of, in pixels from the bottom left, each with the margin around it; between the arrows,
+// which are measured to their drawn edges, half of it.
 std::vector<Rect> InTheWay(BoardKept kept, float margin) {
     std::vector<Rect> rects;
     if (const Ref<UIGame> page = Page()) {
@@ -102,7 +100,7 @@ std::vector<Rect> InTheWay(BoardKept kept, float margin) {
     const size_t board = rects.size();
     AddBoard(rects, kept);
     for (size_t each = 0; each < rects.size(); ++each) {
-        rects[each] = Around(rects[each], each >= board && kept == BoardKept::Arrows ? margin / 4 : margin);
+        rects[each] = Around(rects[each], each >= board && kept == BoardKept::Arrows ? margin / 2 : margin);
     }
     return rects;
 }
@@ -163,8 +161,9 @@ Vec2 SizeFor(MessageBox& box, float scale, float widthShare) {
 // A line stands where it is due, in the middle of the screen, unless something that it must leave in sight is in
 // the way: the board, the HUD's controls and readouts, the power-up bar or the lesson's hand. Then it goes to the
 // nearest place clear of them, a little smaller where it must, as far as the game's smallest text, and then narrower
-// in more rows: first outside the board, then between its arrows. A board that leaves no such room anywhere has
-// the line over as few of its arrows as it can.
+// in more rows: first outside the board, then between its arrows as they are drawn. A board that leaves no such
+// room anywhere is drawn a little smaller until it does; where even that is not enough, the line lies over as few of
+// its arrows as it can.
 void PlaceLine(MessageBox& box, float wantedBottom) {
     SceneObject& object = box.RectTransform();
     if (state->sizedBox.Get() != &object) {
@@ -189,17 +188,29 @@ void PlaceLine(MessageBox& box, float wantedBottom) {
         place = NearestClearSpot(size * unit, wanted, inTheWay, margin, leastCovered);
         return place.has_value();
     };
-    for (const BoardKept kept : {BoardKept::Whole, BoardKept::Arrows}) {
-        const std::vector<Rect> inTheWay = InTheWay(kept, margin);
-        for (const float share : kWidthShares) {
-            for (const float scale : scales) {
-                if (tryAt(inTheWay, scale, share)) break;
+    const auto tryBesideTheBoard = [&] {
+        for (const BoardKept kept : {BoardKept::Whole, BoardKept::Arrows}) {
+            const std::vector<Rect> inTheWay = InTheWay(kept, margin);
+            for (const float share : kWidthShares) {
+                for (const float scale : scales) {
+                    if (tryAt(inTheWay, scale, share)) return true;
+                }
             }
-            if (place) break;
         }
-        if (place) break;
+        return false;
+    };
+    // Where that fails, the board draws itself a little smaller for the rest of the level, by as little as it must;
+    // where even that leaves no room, it stays as it was.
+    const Ref<GridManager> board = GridManager::Instance();
+    if (!tryBesideTheBoard() && board) {
+        const float roomBefore = board->RoomForLine();
+        for (float room = roomBefore + kLineClearance / 2; !place && board->SetRoomForLine(room);
+             room += kLineClearance / 2) {
+            tryBesideTheBoard();
+        }
+        if (!place) board->SetRoomForLine(roomBefore);
     }
-    // Over as few arrows as it can, small and wide, but never over the HUD, the bar or the hand.
+    // Over as little of the arrows as it can, small and wide, but never over the HUD, the bar or the hand.
     std::vector<Rect> arrows;
     if (!place) AddBoard(arrows, BoardKept::Arrows);
     if (!place && !tryAt(InTheWay(BoardKept::None, margin), smallest, 1, arrows)) {
