@@ -429,9 +429,10 @@ protected:
 };
 
 // A round in the background is asking about an order being paid when the player buys the pack again, paid at once:
-// the checkout's question about the new order waits its turn, with its wait shown, and is answered. A second tap
-// meanwhile charges no second order.
-TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
+// the round's question gives way, and the checkout's question about the new order goes out at once, with its wait
+// shown, and is answered. A second tap meanwhile charges no second order. The order that the round asked about is left
+// as it was, and the next round asks about it again.
+TEST_F(ASlowServer, SendsTheCheckoutsOwnQuestionAheadOfTheRoundsAndAnswersIt) {
     PayAndLeavePending();
     SlowDown();
     ComeBack();  // the round's question about A is on its way
@@ -442,25 +443,27 @@ TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
     AnswerLaunch("B", "complete");
     AnswerPaid("B");
     app.TapButton("cash_app");
-    app.Wait(0.5);
-    EXPECT_EQ(Launches(), launched + 1);
-    EXPECT_TRUE(IsWaitShown());
-    EXPECT_THAT(SentTo("order_no=B&"), testing::IsEmpty());
     app.Send("tap-button cash_app");
-    app.Wait(0.5);
-
-    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 10));
+    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 1));
     EXPECT_THAT(SentTo("order_no=B&"), testing::SizeIs(1));
     app.Wait(0.5);
     EXPECT_FALSE(IsWaitShown());
     EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
     EXPECT_EQ(Launches(), launched + 1);
     EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));  // A is still being paid
+    EXPECT_EQ(FailuresReported(), 0);
+
+    state = kPaid;
+    app.Wait(4);
+    ComeBack(4);
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(3));
+    EXPECT_EQ(Gained(), 1000);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
 }
 
 // Before the starter pack is paid for again, its earlier order is asked about while a round asks about it too: the
-// two hear the same answer, and the new payment starts.
-TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrder) {
+// round's question gives way to the checkout's, which is answered, and the new payment starts.
+TEST_F(ASlowServer, GivesTheEarlierOrdersQuestionTheWayOverARoundsAboutTheSameOrder) {
     IAPManager::BuyProduct(StarterPack);
     PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
     ASSERT_TRUE(earlier.Opened("A", false));
@@ -476,9 +479,30 @@ TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrde
     app.Wait(0.5);
     EXPECT_TRUE(IsWaitShown());
     EXPECT_EQ(Launches(), 0);
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
-    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
+}
+
+// A page's question goes with the page's end, which tells the server how the page ended: it never joins a question
+// about the same order that was sent without it, but is sent after it.
+TEST_F(ASlowServer, SendsAPagesQuestionWithItsEndThoughOneWithoutItIsOnItsWay) {
+    IAPManager::BuyProduct(GoldSmall);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(attempt.Opened("A", false));
+    DepositInfoUI::Instance->CloseUI();
+    SlowDown();
+    std::vector<PaymentAttempt::Settlement> heard;
+    const auto hear = [&heard](PaymentAttempt::Settlement settlement) { heard.push_back(settlement); };
+    ASSERT_TRUE(attempt.Ask("Screen", hear));
+    app.Wait(0.5);
+    ASSERT_TRUE(attempt.Ask("Screen", hear, PaymentAttempt::PageEnd{.payStatus = 1}));
+    EXPECT_TRUE(app.WaitUntil([&heard] { return heard.size() == 2; }, 10));
+    const std::vector<ServedRequest> asked = server.Requests();
+    ASSERT_THAT(asked, testing::SizeIs(2));
+    EXPECT_EQ(asked[0].Parameter("pay_status"), "");
+    EXPECT_EQ(asked[1].Parameter("pay_status"), "1");
 }
 
 // Paid on the page, or by a launch that says the charge is complete, and asked about after it over a connection that

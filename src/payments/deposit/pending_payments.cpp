@@ -87,7 +87,7 @@ bool PendingPayments::Ask(const PaymentAttempt& attempt) {
     if (!PaymentOrders::IsOpen(attempt)) return false;  // settled by a late reply in the meantime
     hasAsked = true;
     DebugLog::Log("Asking again about an order that is not settled");
-    return attempt.Ask({}, [self = Ref(this)](PaymentAttempt::Settlement /*settlement*/) {
+    return attempt.AskInRound([self = Ref(this)](PaymentAttempt::Settlement /*settlement*/) {
         if (self) self->OnAnswered();
     });
 }
