@@ -31,6 +31,7 @@ constexpr const char* kNoSuchOrder =
 constexpr const char* kBusy = R"({"info": "", "status": 0, "error": {"error_code": 503, "error_msg": "Service busy"}})";
 constexpr const char* kServerError = R"({"code": 1000, "message": "Server error"})";
 constexpr const char* kLogInAgain = R"({"code": 1100, "message": "Log in again"})";
+constexpr const char* kBusyWithTheCommonCode = R"({"code": 20001, "message": "Service busy, try again later"})";
 
 // A player on the menu, with a pay centre of the test's own, and what a test of pending orders looks at.
 class Shopper : protected ShopApp {
@@ -265,7 +266,9 @@ const Told kPayCentreAnswers[] = {
     {"NotPaidYetAfterSkipClock", OrderIs(kUnpaid), Move::SkippedClock, 73, false, true},
     {"NotPaidYetAtALaunchAYearOn", OrderIs(kUnpaid), Move::Relaunched, 365 * 24, false, true},
     {"NotPaidYetPastTheLimit", OrderIs(kUnpaid), Move::Seen, 73, false, false, false, true},
-    {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true},
+    // A state that the game doesn't know says nothing of the order, which stays as it was, even past the limit.
+    {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true, true},
+    {"InAStateOfNoKnownMeaningPastTheLimit", OrderIs(42), Move::Seen, 100, false, true, true},
     // The right order, but another of the client's ids: the reply is about someone else's payment.
     {"PaidForAnotherAppOrder",
      R"({"status": 1, "data": {"order_no": "A", "app_order_id": "2026-3-5-9-9-9", "status": 3}})", Move::Seen, 1, false,
@@ -287,6 +290,10 @@ const Told kGameServerAnswers[] = {
     {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
      false, true},
     {"AServerErrorPastTheLimit", kServerError, Move::Seen, 100, false, true, true},
+    // The game server's common error code, which only with its message says that there is no such order.
+    {"BusyWithTheCommonCodePastTheLimit", kBusyWithTheCommonCode, Move::Seen, 100, false, true, true},
+    {"InAStateOfNoKnownMeaningPastTheLimit", R"({"code": 0, "data": {"status": 42, "order_id": "A"}})", Move::Seen, 100,
+     false, true, true},
     {"LogInAgainPastTheLimit", kLogInAgain, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
@@ -506,26 +513,32 @@ TEST_F(ASlowServer, SendsAPagesQuestionWithItsEndThoughOneWithoutItIsOnItsWay) {
 }
 
 // Paid on the page, or by a launch that says the charge is complete, and asked about after it over a connection that
-// is refused: the order reads as being paid, the checkout closes with the pending toast, and a later question grants
-// it. The playtest tests play the other answers that say nothing of the order.
+// is refused, or with an answer that says nothing of the order: the order reads as being paid, the checkout closes
+// with the pending toast, and a later question grants it. The playtest tests play the other such answers.
 struct Paid {
     const char* name;
     bool isPayCenter;
-    const char* step;  // the launch's: the page, or none
+    const char* step;              // the launch's: the page, or none
+    const char* answer = nullptr;  // none: the connection is refused
 };
+
+void PrintTo(const Paid& paid, std::ostream* out) {
+    *out << paid.name;
+}
 
 class AfterThePage : public testing::TestWithParam<Paid>, protected Shopper {
 protected:
     AfterThePage() : Shopper(GetParam().isPayCenter ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
 };
 
-TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
-    const auto& [name, isPayCenter, step] = GetParam();
+TEST_P(AfterThePage, AnAnswerThatSaysNothingOfTheOrderLeavesItPending) {
+    const auto& [name, isPayCenter, step, answer] = GetParam();
     const char* asked = isPayCenter ? "/orders/query" : "/charge/webview/commit";
     bool isRefused = true;
-    app.Http().responder = [scripted = app.Http().responder, asked,
+    app.Http().responder = [scripted = app.Http().responder, asked, answer = answer,
                             &isRefused](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
         if (!isRefused || request.url.find(asked) == npos) return scripted(request);
+        if (answer) return platform::HttpResponse{.status = 200, .body = answer, .finalUrl = request.url};
         return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
     };
     replies["/page"] = R"(<a href="/end">Done</a>)";
@@ -556,7 +569,11 @@ TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
 
 INSTANTIATE_TEST_SUITE_P(Either, AfterThePage,
                          testing::Values(Paid{"PayCentre", true, "webview"}, Paid{"GameServer", false, "webview"},
-                                         Paid{"PayCentreCompleteAtLaunch", true, "complete"}),
+                                         Paid{"PayCentreCompleteAtLaunch", true, "complete"},
+                                         Paid{"PayCentreCompleteAtLaunch_AStateOfNoKnownMeaning", true, "complete",
+                                              R"({"status": 1, "data": {"order_no": "A", "status": 42}})"},
+                                         Paid{"GameServer_BusyWithTheCommonCode", false, "webview",
+                                              kBusyWithTheCommonCode}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.

@@ -107,9 +107,8 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
         case QueryOrderState::PayCancel: return Drop();
     }
     DebugLog::LogWarning("The payment server gave an order a state that the game doesn't know: {}", orderStatus);
-    // Whether it was paid can't be told from that, so a checkout that asks before it pays again hears nothing.
-    const Settlement settlement = Disowned();
-    return settlement == Settlement::Disowned ? Settlement::Unanswered : settlement;
+    // Whether it was paid can't be told from that: it says nothing of the order, which stays as it was.
+    return Unheard();
 }
 
 Settlement PaymentAttempt::Disowned() const {
@@ -325,7 +324,7 @@ Settlement PaymentAttempt::Settle(const NetWork::Response& response) const {
         const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
         return Settle(data.status, data.order_id);
     }
-    if (response.code == kGameServerNoSuchOrder) return Disowned();
+    if (response.code == kGameServerNoSuchOrder && response.message == kGameServerNoSuchOrderText) return Disowned();
     return Unheard(response.code, response.message);
 }
 

@@ -28,9 +28,11 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     };
 
     // The only errors that let go of an order: its server's word that it has no such order. Any other error of a
-    // server's own (busy, log in again, ...) says nothing of whether the order was paid.
-    static constexpr int kPayCentreNoSuchOrder = 404;     // "There is no such order"
-    static constexpr int kGameServerNoSuchOrder = 20001;  // the game server's CommonErrorCode, with that message
+    // server's own (busy, log in again, ...) says nothing of whether the order was paid. The game server's code is
+    // its common error code, which it gives for other errors too: only with this message does it speak of the order.
+    static constexpr int kPayCentreNoSuchOrder = 404;  // "There is no such order"
+    static constexpr int kGameServerNoSuchOrder = 20001;
+    static constexpr std::string_view kGameServerNoSuchOrderText = "There is no such order";
 
     NetWork::Commodity commodity;
     std::string order_no;         // the server's name for the order, once it has one
@@ -63,14 +65,15 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // and in a checkout raises the pending event; every other ending there raises the failure event. In the background
     // only an order marked pending raises the failure event when it fails; the rest is quiet. Only the server's word
     // ends an order: failed, cancelled or refunded, it is dropped; being paid, it is kept however old it is; not paid
-    // yet, it is kept, with its product on sale, until it is past the limit.
+    // yet, it is kept, with its product on sale, until it is past the limit. A state that the game doesn't know says
+    // nothing of the order, as Unheard reads it.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
     // The game server's answer to the commit that asks about an order.
     Settlement Settle(const NetWork::Response& response) const;
-    // The server has answered that it has no such order, as it does about one that it has forgotten, or with a
-    // state that the game doesn't know. The order holds its product back no more, and is kept, in case the
-    // server knows it again, until it is past the limit. A checkout reports it as a failure.
+    // The server has answered that it has no such order, as it does about one that it has forgotten. The order
+    // holds its product back no more, and is kept, in case the server knows it again, until it is past the limit. A
+    // checkout reports it as a failure.
     Settlement Disowned() const;
     // How a payment page ended, which the question after it tells the server: 1 where its address said that the
     // payment had ended, 0 where the player closed it; and that address.
