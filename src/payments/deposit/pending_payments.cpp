@@ -22,8 +22,8 @@ bool IsShown() {
     return Screen::Instance && Screen::Instance->Object().ActiveSelf();
 }
 
-// A checkout asks about its own order: the round waits, so that the checkout's question is not kept waiting behind
-// the round's.
+// A checkout asks about its own order: the round waits, so that none of its questions has to give way to the
+// checkout's.
 bool IsCheckoutBusy() {
     return IsShown<DepositInfoUI>() || IsShown<CreditCardUI>() || IsShown<PaymentWebViewCanvas>() ||
            (WaittingUI::Instance && WaittingUI::Instance->HasOpenedUI());
