@@ -2,6 +2,9 @@
 // the sandbox server, over real HTTP.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "support/loopback_server.h"
 #include "support/payment_sandbox.h"
 #include "support/puzzle.h"
 #include "support/shopping.h"
@@ -184,5 +187,109 @@ TEST(PiggyBank, AnOrderThatARestartedServerForgotHoldsTheBankBackNoMore) {
     EXPECT_EQ(shop.Coins(), coins + 3000);
     shop.Quit();
 }
+
+// The sandbox behind a server of the test's own, which holds back its answers about the orders it is given, as a
+// slow or silent server does. Whatever else is asked is answered as the sandbox answers it.
+struct HeldBack {
+    std::mutex mutex;
+    std::set<std::string> held;
+    double seconds = 0;
+    LoopbackServer front{[this](const ServedRequest& request) {
+        ServedReply reply = Forward(request, shop->server->Url());
+        const std::lock_guard lock(mutex);
+        for (const char* name : {"order_no", "order_id"}) {
+            if (held.contains(request.Parameter(name))) reply.delaySeconds = seconds;
+        }
+        return reply;
+    }};
+    std::optional<Sandboxed> shop;
+
+    explicit HeldBack(bool isPayCenter) {
+        shop.emplace(
+            4, fmt::format(R"({{"payment": {{"payCenterUrl": "{}", "isPayCenter": {}}}}})", front.Url(), isPayCenter));
+    }
+    void Hold(std::vector<std::string> orders, double heldSeconds) {
+        const std::lock_guard lock(mutex);
+        held = {orders.begin(), orders.end()};
+        seconds = heldSeconds;
+    }
+    // The questions asked about the order.
+    long TimesAsked(const std::string& order) {
+        return std::ranges::count_if(front.Requests(), [&order](const ServedRequest& request) {
+            return request.Parameter("order_no") == order || request.Parameter("order_id") == order;
+        });
+    }
+};
+
+struct Round {
+    const char* name;
+    bool isPayCenter;
+    int orders;      // left being paid
+    double seconds;  // that the server takes to answer about each
+};
+
+void PrintTo(const Round& round, std::ostream* out) {
+    *out << round.name;
+}
+
+class ASlowRound : public testing::TestWithParam<Round> {};
+
+// Orders left being paid, about which the server answers slowly or never: the player comes back to the game, which
+// starts a round of questions about them, and buys a coin pack by Cash App, paid at once. The checkout's question
+// goes ahead of the round's, and is answered before the server could have answered even one of the round's. The
+// round's question that gave way left its order as it was: a later round asks again, and grants it once paid.
+TEST_P(ASlowRound, HoldsNoQuestionThatThePlayerWaitsFor) {
+    constexpr auto kBound = std::chrono::seconds(7);  // less than any answer that the round waits for
+    const Round& round = GetParam();
+    HeldBack server(round.isPayCenter);
+    Sandboxed& shop = *server.shop;
+    shop.Launch();
+    PlaytestProcess& game = *shop.game;
+    std::vector<std::string> orders;
+    for (int order = 0; order < round.orders; ++order) {
+        shop.server->Expect(Scenario::Pending);
+        game.TapButton("Store");
+        ChooseProduct(game, "GoldSmall");
+        game.TapButton("cash_app");
+        shop.WaitForText("payment pending");
+        orders.push_back(shop.server->Orders().back().number);
+        for (game.Do("wait 3"); !game.HasButton("Play"); game.Do("wait 1")) game.TapButton("Close");
+    }
+    const int coins = shop.Coins();
+    server.Hold(orders, round.seconds);
+    shop.ComeBack();
+    ASSERT_EQ(server.TimesAsked(orders.front()), 2);  // the round's question is on its way
+
+    shop.server->Expect(Scenario::Complete);
+    game.TapButton("Store");
+    ChooseProduct(game, "GoldSmall");
+    const auto tapped = std::chrono::steady_clock::now();
+    game.TapButton("cash_app");
+    game.WaitFor([](const Json& state) { return state["buttons"].ToString().find("\"Claim\"") != std::string::npos; },
+                 60);
+    EXPECT_LT(std::chrono::steady_clock::now() - tapped, kBound);
+    Claim(game);
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    EXPECT_EQ(CountIn(game.StandardError(), "OnChargeFailed"), 0);
+
+    server.Hold({}, 0);
+    for (const std::string& order : orders) ASSERT_TRUE(shop.server->Settle(order, sandbox::OrderState::Paid));
+    game.Do(fmt::format("wait {}", std::min(round.seconds, 20.0) * round.orders));  // the round goes on to its end
+    shop.ComeBack();
+    // Each grant shows what it brought, on a popup or in the coins.
+    const int paid = coins + 500 * (round.orders + 1);
+    for (int look = 0; look < 60 && shop.Coins() < paid; ++look) {
+        game.HasButton("Claim") ? Claim(game) : void(game.Do("wait 1"));
+    }
+    EXPECT_EQ(shop.Coins(), paid);
+    EXPECT_EQ(CountIn(game.StandardError(), "OnChargeFailed"), 0);
+    shop.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, ASlowRound,
+                         testing::Values(Round{"ThreeOrders8sEachAtThePayCentre", true, 3, 8},
+                                         Round{"OneNeverAnsweredAtThePayCentre", true, 1, 600},
+                                         Round{"OneNeverAnsweredAtTheGameServer", false, 1, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

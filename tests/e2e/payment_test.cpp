@@ -85,6 +85,8 @@ struct Payment {
     Outcome outcome;
     int timesAsked = 1;
     bool logsError = false;
+    // Paid on the server afterwards: the order that the server named stayed open in the game, which grants it.
+    bool isPaidLater = false;
 };
 
 using enum Outcome;
@@ -119,7 +121,7 @@ const std::vector<Payment> kCard = {
     {"broken query", Scenario::BrokenQuery, "", Pending},
     {"paid in the browser", Scenario::Browser, "browser", Granted},
     {"left in the browser", Scenario::Browser, "browser, unpaid", Toast},
-    {"more fields wanted", Scenario::WaitForm, "", Toast, 0},
+    {"more fields wanted", Scenario::WaitForm, "", Toast, 0, false, true},
     {"refused but paid", Scenario::RefusedButPaid, "", Granted},
     {"unknown step", Scenario::UnknownStep, "", Nothing, 0},
     {"bad script", Scenario::BadScript, "Pay", Granted, 1, true},
@@ -215,6 +217,12 @@ void Check(Shop& shop, const Road& road, const Payment& payment) {
         EXPECT_EQ(shop.server.Orders().back().timesAsked, payment.timesAsked);
     }
     if (payment.outcome == Pending) EndPending(shop);
+    if (payment.isPaidLater) {
+        ASSERT_TRUE(shop.server.Settle(shop.server.Orders().back().number, sandbox::OrderState::Paid));
+        for (const char* command : {"focus off", "focus on"}) game.Do(command);
+        Claim(game);
+        EXPECT_EQ(shop.Coins() - coins, kSmallHeap);
+    }
 }
 
 class PaymentRoad : public testing::TestWithParam<Road> {};

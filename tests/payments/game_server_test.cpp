@@ -1,3 +1,5 @@
+#include "payments/game_server/charge_messages.h"
+#include "payments/game_server/game_server_http_manager.h"
 #include "payments/game_server/order_messages.h"
 #include "payments/game_server/response_parser.h"
 #include "payments/module_app.h"
@@ -132,6 +134,45 @@ TEST(GameServerClient, ACommitThatKeepsTimingOutReportsOnceAfterFiveAttempts) {
     ASSERT_THAT(app.Http().sent, SizeIs(5));
     EXPECT_THAT(app.Http().sent[0].body, StartsWith("order_id=paypal_1&url_params=a&timestamp="));
     EXPECT_EQ(app.Http().sent[0].timeoutSeconds, 150);
+}
+
+// An aborted commit ends where it is, on its way or waiting to be tried again: it is not sent again, its caller hears
+// nothing, and its endpoint takes the next commit at once, which hears its own answer.
+TEST(GameServerClient, AnAbortedRequestEndsUnheardAndFreesItsEndpointAtOnce) {
+    const test::LoopbackServer server([](const test::ServedRequest& request) {
+        const std::string order = request.Parameter("order_id");
+        return test::ServedReply{
+            .body = fmt::format(R"({{"code": 0, "data": {{"status": 1, "order_id": "{}"}}}})", order),
+            .delaySeconds = order == "held" ? 60.0 : 0};
+    });
+    PaymentModuleApp app(test::SettingsWithKnownKeys(server.Url()));
+    for (const bool isOnItsWay : {true, false}) {
+        SCOPED_TRACE(isOnItsWay ? "on its way" : "waiting to be sent again");
+        std::vector<std::string> heard;
+        const auto hear = [&heard](const Response& reply) {
+            heard.push_back(reply.code == 0 ? reply.As<ChargeWebviewCommitResponse>().data->order_id : "failed");
+        };
+        ChargeWebviewCommitRequest held("held", "", "", hear);
+        held.OnWithheld = hear;
+        held.timeout = isOnItsWay ? 30 : 1;
+        held.repeatSpace = 30;
+        const size_t sent = server.Requests().size();
+        ASSERT_TRUE(held.Post());
+        ASSERT_TRUE(app.WaitUntil([&] { return server.Requests().size() > sent; }, 5));
+        ASSERT_TRUE(isOnItsWay || app.WaitUntil([&] { return !app.Http().IsBusy(); }, 10));
+
+        EXPECT_TRUE(GameServerHttpManager::Abort(ChargeWebviewCommitRequest::kEndpoint));
+        EXPECT_FALSE(GameServerHttpManager::Abort(ChargeWebviewCommitRequest::kEndpoint));
+        const ChargeWebviewCommitRequest next("next", "", "", hear);
+        EXPECT_TRUE(next.Post());
+        EXPECT_FALSE(next.Post());
+        ASSERT_TRUE(app.WaitUntil([&] { return !heard.empty(); }, 5));
+        app.Wait(35);
+        EXPECT_THAT(heard, ElementsAre("next"));
+        EXPECT_EQ(server.Requests().size(), sent + 2);
+        EXPECT_TRUE(next.Post());  // the next one's end freed its endpoint, and nothing took it from it before
+        ASSERT_TRUE(app.WaitUntil([&] { return heard.size() == 2; }, 5));
+    }
 }
 
 TEST(GameServerClient, TheRiskWindowEndsByTheModuleClock) {

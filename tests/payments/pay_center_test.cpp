@@ -1,6 +1,7 @@
 #include "payments/module/waitting_ui.h"
 #include "payments/module_app.h"
 #include "payments/pay_center/pay_center_call.h"
+#include "payments/pay_center/pay_center_http_manager.h"
 #include "payments/pay_center/pay_center_request.h"
 #include "payments/pay_center/pay_center_response.h"
 #include "support/loopback_server.h"
@@ -122,6 +123,40 @@ TEST(PayCenterClient, TriesFiveTimesBehindTheOverlayThenReportsOnce) {
                 ElementsAre(StartsWith(R"({"info":"","status":0,"error":{"error_code":0,"error_msg":"result=)")));
     EXPECT_FALSE(WaittingUI::Instance->HasOpenedUI());
     EXPECT_TRUE(request.Post());
+}
+
+// An aborted request ends where it is, on its way or waiting to be tried again: it is not sent again, its caller hears
+// nothing, and its endpoint takes the next request at once, which hears its own answer.
+TEST(PayCenterClient, AnAbortedRequestEndsUnheardAndFreesItsEndpointAtOnce) {
+    const test::LoopbackServer server([](const test::ServedRequest& request) {
+        return test::ServedReply{.body = request.Parameter("order_no"),
+                                 .delaySeconds = request.Parameter("order_no") == "held" ? 60.0 : 0};
+    });
+    PaymentModuleApp app(test::SettingsWithKnownKeys(server.Url()));
+    for (const bool isOnItsWay : {true, false}) {
+        SCOPED_TRACE(isOnItsWay ? "on its way" : "waiting to be sent again");
+        std::vector<std::string> heard;
+        QueryOrderRequest held("held", [&](const std::string& text) { heard.push_back("held " + text); });
+        held.OnNoReply = [&](const std::string&) { heard.push_back("held, no reply"); };
+        held.timeout = isOnItsWay ? 30 : 1;
+        held.repeatSpace = 30;
+        const size_t sent = server.Requests().size();
+        ASSERT_TRUE(held.Get());
+        ASSERT_TRUE(app.WaitUntil([&] { return server.Requests().size() > sent; }, 5));
+        ASSERT_TRUE(isOnItsWay || app.WaitUntil([&] { return !app.Http().IsBusy(); }, 10));
+
+        EXPECT_TRUE(PayCenterHttpManager::Abort(QueryOrderRequest::kEndpoint));
+        EXPECT_FALSE(PayCenterHttpManager::Abort(QueryOrderRequest::kEndpoint));
+        QueryOrderRequest next("next", [&](const std::string& text) { heard.push_back(text); });
+        EXPECT_TRUE(next.Get());
+        EXPECT_FALSE(next.Get());
+        ASSERT_TRUE(app.WaitUntil([&] { return !heard.empty(); }, 5));
+        app.Wait(35);
+        EXPECT_THAT(heard, ElementsAre("next"));
+        EXPECT_EQ(server.Requests().size(), sent + 2);
+        EXPECT_TRUE(next.Get());  // the next one's end freed its endpoint, and nothing took it from it before
+        ASSERT_TRUE(app.WaitUntil([&] { return heard.size() == 2; }, 5));
+    }
 }
 
 TEST(PayCenterClient, SendsNothingToAMissingOrUnsafeAddress) {

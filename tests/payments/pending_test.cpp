@@ -31,6 +31,7 @@ constexpr const char* kNoSuchOrder =
 constexpr const char* kBusy = R"({"info": "", "status": 0, "error": {"error_code": 503, "error_msg": "Service busy"}})";
 constexpr const char* kServerError = R"({"code": 1000, "message": "Server error"})";
 constexpr const char* kLogInAgain = R"({"code": 1100, "message": "Log in again"})";
+constexpr const char* kBusyWithTheCommonCode = R"({"code": 20001, "message": "Service busy, try again later"})";
 
 // A player on the menu, with a pay centre of the test's own, and what a test of pending orders looks at.
 class Shopper : protected ShopApp {
@@ -265,7 +266,9 @@ const Told kPayCentreAnswers[] = {
     {"NotPaidYetAfterSkipClock", OrderIs(kUnpaid), Move::SkippedClock, 73, false, true},
     {"NotPaidYetAtALaunchAYearOn", OrderIs(kUnpaid), Move::Relaunched, 365 * 24, false, true},
     {"NotPaidYetPastTheLimit", OrderIs(kUnpaid), Move::Seen, 73, false, false, false, true},
-    {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true},
+    // A state that the game doesn't know says nothing of the order, which stays as it was, even past the limit.
+    {"InAStateOfNoKnownMeaning", OrderIs(7), Move::Seen, 1, false, true, true},
+    {"InAStateOfNoKnownMeaningPastTheLimit", OrderIs(42), Move::Seen, 100, false, true, true},
     // The right order, but another of the client's ids: the reply is about someone else's payment.
     {"PaidForAnotherAppOrder",
      R"({"status": 1, "data": {"order_no": "A", "app_order_id": "2026-3-5-9-9-9", "status": 3}})", Move::Seen, 1, false,
@@ -287,6 +290,10 @@ const Told kGameServerAnswers[] = {
     {"ForgottenPastTheLimit", R"({"code": 20001, "message": "There is no such order"})", Move::Seen, 73, false, false,
      false, true},
     {"AServerErrorPastTheLimit", kServerError, Move::Seen, 100, false, true, true},
+    // The game server's common error code, which only with its message says that there is no such order.
+    {"BusyWithTheCommonCodePastTheLimit", kBusyWithTheCommonCode, Move::Seen, 100, false, true, true},
+    {"InAStateOfNoKnownMeaningPastTheLimit", R"({"code": 0, "data": {"status": 42, "order_id": "A"}})", Move::Seen, 100,
+     false, true, true},
     {"LogInAgainPastTheLimit", kLogInAgain, Move::Seen, 100, false, true, true},
     {"UnansweredWithAnHttpError", "", Move::Seen, 100, false, true, true},
     {"UnansweredWithHtml", "<p>Bad gateway</p>", Move::Seen, 100, false, true, true},
@@ -429,9 +436,10 @@ protected:
 };
 
 // A round in the background is asking about an order being paid when the player buys the pack again, paid at once:
-// the checkout's question about the new order waits its turn, with its wait shown, and is answered. A second tap
-// meanwhile charges no second order.
-TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
+// the round's question gives way, and the checkout's question about the new order goes out at once, with its wait
+// shown, and is answered. A second tap meanwhile charges no second order. The order that the round asked about is left
+// as it was, and the next round asks about it again.
+TEST_F(ASlowServer, SendsTheCheckoutsOwnQuestionAheadOfTheRoundsAndAnswersIt) {
     PayAndLeavePending();
     SlowDown();
     ComeBack();  // the round's question about A is on its way
@@ -442,25 +450,27 @@ TEST_F(ASlowServer, KeepsTheCheckoutsOwnQuestionWaitingItsTurnAndAnswersIt) {
     AnswerLaunch("B", "complete");
     AnswerPaid("B");
     app.TapButton("cash_app");
-    app.Wait(0.5);
-    EXPECT_EQ(Launches(), launched + 1);
-    EXPECT_TRUE(IsWaitShown());
-    EXPECT_THAT(SentTo("order_no=B&"), testing::IsEmpty());
     app.Send("tap-button cash_app");
-    app.Wait(0.5);
-
-    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 10));
+    EXPECT_TRUE(app.WaitUntil([this] { return Gained() == 500; }, 1));
     EXPECT_THAT(SentTo("order_no=B&"), testing::SizeIs(1));
     app.Wait(0.5);
     EXPECT_FALSE(IsWaitShown());
     EXPECT_FALSE(DepositInfoUI::Instance->Object().ActiveSelf());
     EXPECT_EQ(Launches(), launched + 1);
     EXPECT_TRUE(IAPManager::IsPaymentPending(GoldSmall));  // A is still being paid
+    EXPECT_EQ(FailuresReported(), 0);
+
+    state = kPaid;
+    app.Wait(4);
+    ComeBack(4);
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(3));
+    EXPECT_EQ(Gained(), 1000);
+    EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
 }
 
 // Before the starter pack is paid for again, its earlier order is asked about while a round asks about it too: the
-// two hear the same answer, and the new payment starts.
-TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrder) {
+// round's question gives way to the checkout's, which is answered, and the new payment starts.
+TEST_F(ASlowServer, GivesTheEarlierOrdersQuestionTheWayOverARoundsAboutTheSameOrder) {
     IAPManager::BuyProduct(StarterPack);
     PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
     ASSERT_TRUE(earlier.Opened("A", false));
@@ -476,32 +486,59 @@ TEST_F(ASlowServer, HandsARoundsAnswerToTheEarlierOrdersQuestionAboutTheSameOrde
     app.Wait(0.5);
     EXPECT_TRUE(IsWaitShown());
     EXPECT_EQ(Launches(), 0);
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
-    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(1));
+    EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
 }
 
+// A page's question goes with the page's end, which tells the server how the page ended: it never joins a question
+// about the same order that was sent without it, but is sent after it.
+TEST_F(ASlowServer, SendsAPagesQuestionWithItsEndThoughOneWithoutItIsOnItsWay) {
+    IAPManager::BuyProduct(GoldSmall);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(attempt.Opened("A", false));
+    DepositInfoUI::Instance->CloseUI();
+    SlowDown();
+    std::vector<PaymentAttempt::Settlement> heard;
+    const auto hear = [&heard](PaymentAttempt::Settlement settlement) { heard.push_back(settlement); };
+    ASSERT_TRUE(attempt.Ask("Screen", hear));
+    app.Wait(0.5);
+    ASSERT_TRUE(attempt.Ask("Screen", hear, PaymentAttempt::PageEnd{.payStatus = 1}));
+    EXPECT_TRUE(app.WaitUntil([&heard] { return heard.size() == 2; }, 10));
+    const std::vector<ServedRequest> asked = server.Requests();
+    ASSERT_THAT(asked, testing::SizeIs(2));
+    EXPECT_EQ(asked[0].Parameter("pay_status"), "");
+    EXPECT_EQ(asked[1].Parameter("pay_status"), "1");
+}
+
 // Paid on the page, or by a launch that says the charge is complete, and asked about after it over a connection that
-// is refused: the order reads as being paid, the checkout closes with the pending toast, and a later question grants
-// it. The playtest tests play the other answers that say nothing of the order.
+// is refused, or with an answer that says nothing of the order: the order reads as being paid, the checkout closes
+// with the pending toast, and a later question grants it. The playtest tests play the other such answers.
 struct Paid {
     const char* name;
     bool isPayCenter;
-    const char* step;  // the launch's: the page, or none
+    const char* step;              // the launch's: the page, or none
+    const char* answer = nullptr;  // none: the connection is refused
 };
+
+void PrintTo(const Paid& paid, std::ostream* out) {
+    *out << paid.name;
+}
 
 class AfterThePage : public testing::TestWithParam<Paid>, protected Shopper {
 protected:
     AfterThePage() : Shopper(GetParam().isPayCenter ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
 };
 
-TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
-    const auto& [name, isPayCenter, step] = GetParam();
+TEST_P(AfterThePage, AnAnswerThatSaysNothingOfTheOrderLeavesItPending) {
+    const auto& [name, isPayCenter, step, answer] = GetParam();
     const char* asked = isPayCenter ? "/orders/query" : "/charge/webview/commit";
     bool isRefused = true;
-    app.Http().responder = [scripted = app.Http().responder, asked,
+    app.Http().responder = [scripted = app.Http().responder, asked, answer = answer,
                             &isRefused](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
         if (!isRefused || request.url.find(asked) == npos) return scripted(request);
+        if (answer) return platform::HttpResponse{.status = 200, .body = answer, .finalUrl = request.url};
         return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
     };
     replies["/page"] = R"(<a href="/end">Done</a>)";
@@ -532,7 +569,11 @@ TEST_P(AfterThePage, ARefusedConnectionLeavesTheOrderPending) {
 
 INSTANTIATE_TEST_SUITE_P(Either, AfterThePage,
                          testing::Values(Paid{"PayCentre", true, "webview"}, Paid{"GameServer", false, "webview"},
-                                         Paid{"PayCentreCompleteAtLaunch", true, "complete"}),
+                                         Paid{"PayCentreCompleteAtLaunch", true, "complete"},
+                                         Paid{"PayCentreCompleteAtLaunch_AStateOfNoKnownMeaning", true, "complete",
+                                              R"({"status": 1, "data": {"order_no": "A", "status": 42}})"},
+                                         Paid{"GameServer_BusyWithTheCommonCode", false, "webview",
+                                              kBusyWithTheCommonCode}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The seen time is kept with the order, so it adds up across launches, however long the game was away.

@@ -22,6 +22,24 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
 
 }  // namespace
 
+ServedReply Forward(const ServedRequest& request, const std::string& url) {
+    httplib::Client client(url);
+    client.set_read_timeout(std::chrono::seconds(30));
+    httplib::Headers headers;
+    // Those of the connection, and the addresses that the server notes among them, are the client's own.
+    constexpr std::array kOwn = {"Host", "Content-Length", "Content-Type", "Connection"};
+    for (const auto& [name, value] : request.headers) {
+        const bool isOwn =
+            std::ranges::find(kOwn, name) != kOwn.end() || name.starts_with("REMOTE_") || name.starts_with("LOCAL_");
+        if (!isOwn) headers.emplace(name, value);
+    }
+    const std::string type = request.Header("Content-Type");
+    const httplib::Result result = request.method == "GET" ? client.Get(request.target, headers)
+                                                           : client.Post(request.target, headers, request.body, type);
+    if (!result) return {502, "no reply from " + url};
+    return {result->status, result->body, {{"Content-Type", result->get_header_value("Content-Type")}}};
+}
+
 std::string ServedRequest::Parameter(std::string_view name) const {
     for (const auto& [key, value] : parameters) {
         if (key == name) return value;

@@ -49,6 +49,10 @@ private:
     std::unique_ptr<State> state;
 };
 
+// Asks the server at `url` ("http://127.0.0.1:PORT") the same, and gives back its reply: a server that stands in
+// front of another, as one that holds some of its answers back. A request that it can't pass on is answered 502.
+ServedReply Forward(const ServedRequest& request, const std::string& url);
+
 // An address at which connections are refused.
 inline constexpr const char* kClosedUrl = "http://127.0.0.1:1";
 

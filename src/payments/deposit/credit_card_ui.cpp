@@ -177,7 +177,8 @@ void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
 void CreditCardUI::OnSelectChargeStep_PayC(const PaymentAttempt& attempt) {
     const LaunchCreditCardData& data = launchCreditCardPayResponse.value().data.value();
     if (data.step == "wait_form") {
-        PaymentOrders::Close(attempt);  // the form it wants is not one that the game has
+        // The form it wants is not one that the game has. The server has named the order all the same: it stays
+        // open, as one whose page was closed, is asked about in the background, and is granted if it is paid.
         attempt.Fail();
     } else if (data.step == "webview") {
         auto params = PaymentWebViewParams::ForPayCenter(attempt, data.url, data.monitor);

@@ -10,10 +10,12 @@
 #include "payments/deposit/order_terms.h"
 #include "payments/deposit/payment_orders.h"
 #include "payments/game_server/charge_messages.h"
+#include "payments/game_server/game_server_http_manager.h"
 #include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
 #include "payments/module/waitting_ui.h"
+#include "payments/pay_center/pay_center_http_manager.h"
 #include "payments/toolbox/helper_funcs.h"
 #include "platform/web_view.h"
 
@@ -105,9 +107,8 @@ Settlement PaymentAttempt::Settle(int orderStatus, std::string_view namedOrder) 
         case QueryOrderState::PayCancel: return Drop();
     }
     DebugLog::LogWarning("The payment server gave an order a state that the game doesn't know: {}", orderStatus);
-    // Whether it was paid can't be told from that, so a checkout that asks before it pays again hears nothing.
-    const Settlement settlement = Disowned();
-    return settlement == Settlement::Disowned ? Settlement::Unanswered : settlement;
+    // Whether it was paid can't be told from that: it says nothing of the order, which stays as it was.
+    return Unheard();
 }
 
 Settlement PaymentAttempt::Disowned() const {
@@ -130,13 +131,17 @@ struct Question {
     std::optional<PaymentAttempt::PageEnd> page;
     std::vector<Answered> askers;
     std::vector<std::string> waits;  // shown until the answer
+    bool isRounds = false;           // only a background round waits for it
 };
 using Asked = std::shared_ptr<Question>;
 
-// The questions to one endpoint: one on its way, the rest waiting their turn.
+// The questions to one endpoint: one on its way, the rest waiting their turn, those that the player waits for ahead
+// of the rounds'.
 struct Line {
     Asked asking;
-    std::deque<Asked> waiting;
+    std::deque<Asked> players;
+    std::deque<Asked> rounds;
+    int telling = 0;  // while askers hear an answer, what they ask waits until the next question is chosen
 };
 
 struct Lines {
@@ -165,15 +170,25 @@ void HideWaits(const Question& question) {
     for (const std::string& wait : question.waits) WaittingUI::Instance->Hide(wait);
 }
 
-// A checkout that joins a round's question is heard as a checkout; past the limit only where all who asked are.
+// A checkout that joins a round's question is heard as a checkout; past the limit only where all who asked are. A
+// page's end goes with the question, which has not been sent yet.
 void Join(Question& question, const PaymentAttempt& attempt, Answered onSettled,
-          const std::optional<PaymentAttempt::PageEnd>& page, const std::string& waitName) {
+          const std::optional<PaymentAttempt::PageEnd>& page, const std::string& waitName, bool isRounds) {
     question.attempt.isInBackground = question.attempt.isInBackground && attempt.isInBackground;
     question.attempt.isPastLimit = question.attempt.isPastLimit && attempt.isPastLimit;
     question.attempt.isAfterPage = question.attempt.isAfterPage || attempt.isAfterPage;
+    question.isRounds = question.isRounds && isRounds;
     if (!question.page) question.page = page;
     question.askers.push_back(std::move(onSettled));
     ShowWait(question, waitName);
+}
+
+// With the line taken meanwhile, so that what the askers ask now waits for its turn behind what waits already.
+void Tell(Line& line, const Question& question, Settlement settlement) {
+    HideWaits(question);
+    ++line.telling;
+    for (const Answered& asker : question.askers) engine::Guarded([&] { asker(settlement); });
+    --line.telling;
 }
 
 void SendNext(Line& line);
@@ -182,8 +197,7 @@ void OnAnswered(const Asked& question, Settlement settlement) {
     Line& line = LineOf(question->attempt);
     if (line.asking != question) return;  // a reply of an earlier launch, or a second one
     line.asking = nullptr;
-    HideWaits(*question);
-    for (const Answered& asker : question->askers) engine::Guarded([&] { asker(settlement); });
+    Tell(line, *question, settlement);
     SendNext(line);
 }
 
@@ -213,48 +227,96 @@ bool Send(const Asked& question) {
     return query.Get();
 }
 
-// Where one can't be sent, its askers hear that nothing was answered, and the next is tried.
-void SendNext(Line& line) {
-    while (!line.asking && !line.waiting.empty()) {
-        const Asked next = line.waiting.front();
-        line.waiting.pop_front();
+// The player's questions first, then the rounds', each in the order asked.
+Asked TakeNext(Line& line) {
+    std::deque<Asked>& queue = line.players.empty() ? line.rounds : line.players;
+    if (queue.empty()) return nullptr;
+    Asked next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+// While the line is free. Where one can't be sent, its askers hear that nothing was answered, and the next is tried;
+// all but `own`'s, which hears it from the false returned.
+bool SendNext(Line& line, const Asked& own) {
+    bool isOwnSent = true;
+    while (!line.asking && line.telling == 0) {
+        const Asked next = TakeNext(line);
+        if (!next) break;
         line.asking = next;
-        if (Send(next)) return;
+        if (Send(next)) break;
         line.asking = nullptr;
-        HideWaits(*next);
         DebugLog::LogWarning("A question about an order could not be sent");
-        for (const Answered& asker : next->askers) engine::Guarded([&] { asker(Settlement::Unanswered); });
+        if (next == own) {
+            HideWaits(*next);
+            isOwnSent = false;
+        } else {
+            Tell(line, *next, Settlement::Unanswered);
+        }
     }
+    return isOwnSent;
+}
+
+void SendNext(Line& line) {
+    SendNext(line, nullptr);
+}
+
+// A round's question on its way, or waiting to be sent again, gives way to one that the player waits for: what it
+// asked counts as no answer, which leaves the order as it was, and a later round asks again.
+void GiveWay(Line& line) {
+    const Asked given = std::exchange(line.asking, nullptr);
+    DebugLog::Log("A background question about an order gives way to one that the player waits for");
+    if (given->attempt.atGameServer) {
+        NetWork::GameServerHttpManager::Abort(NetWork::ChargeWebviewCommitRequest::kEndpoint);
+    } else {
+        NetWorkPayC::PayCenterHttpManager::Abort(NetWorkPayC::QueryOrderRequest::kEndpoint);
+    }
+    Tell(line, *given, Settlement::Unanswered);
+}
+
+bool Enqueue(PaymentAttempt asking, bool isRounds, const std::string& waitName, Answered onSettled,
+             std::optional<PaymentAttempt::PageEnd> page) {
+    asking.isAfterPage = asking.isAfterPage || page.has_value();
+    Line& line = LineOf(asking);
+    // The one on its way answers this one too, unless this one has a page's end that it was sent without, or unless
+    // only a round waits for it and the player for this one, which goes first.
+    const Asked& sent = line.asking;
+    if (IsAbout(sent, asking) && (!page || sent->page) && (isRounds || !sent->isRounds)) {
+        Join(*sent, asking, std::move(onSettled), page, waitName, isRounds);
+        return true;
+    }
+    Asked own;
+    const auto waiting = std::ranges::find_if(line.players, [&](const Asked& each) { return IsAbout(each, asking); });
+    const auto roundsWaiting =
+        std::ranges::find_if(line.rounds, [&](const Asked& each) { return IsAbout(each, asking); });
+    if (waiting != line.players.end()) {
+        Join(**waiting, asking, std::move(onSettled), page, waitName, isRounds);
+    } else if (roundsWaiting != line.rounds.end()) {
+        const Asked joined = *roundsWaiting;
+        Join(*joined, asking, std::move(onSettled), page, waitName, isRounds);
+        if (!isRounds) {  // now the player waits for it too, behind the player's others
+            line.rounds.erase(roundsWaiting);
+            line.players.push_back(joined);
+        }
+    } else {
+        own = std::make_shared<Question>(
+            Question{std::move(asking), std::move(page), {std::move(onSettled)}, {}, isRounds});
+        ShowWait(*own, waitName);
+        (isRounds ? line.rounds : line.players).push_back(own);
+    }
+    if (!isRounds && line.asking && line.asking->isRounds) GiveWay(line);
+    return SendNext(line, own);
 }
 
 }  // namespace
 
 bool PaymentAttempt::Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
                          std::optional<PageEnd> page) const {
-    PaymentAttempt asking = *this;
-    asking.isAfterPage = isAfterPage || page.has_value();
-    Line& line = LineOf(asking);
-    if (IsAbout(line.asking, asking)) {
-        Join(*line.asking, asking, std::move(onSettled), page, waitName);
-        return true;
-    }
-    for (const Asked& waiting : line.waiting) {
-        if (!IsAbout(waiting, asking)) continue;
-        Join(*waiting, asking, std::move(onSettled), page, waitName);
-        return true;
-    }
-    const auto question =
-        std::make_shared<Question>(Question{std::move(asking), std::move(page), {std::move(onSettled)}, {}});
-    ShowWait(*question, waitName);
-    if (line.asking) {
-        line.waiting.push_back(question);
-        return true;
-    }
-    line.asking = question;
-    if (Send(question)) return true;
-    line.asking = nullptr;
-    HideWaits(*question);
-    return false;
+    return Enqueue(*this, false, waitName, std::move(onSettled), std::move(page));
+}
+
+bool PaymentAttempt::AskInRound(std::function<void(Settlement)> onSettled) const {
+    return Enqueue(*this, true, {}, std::move(onSettled), std::nullopt);
 }
 
 Settlement PaymentAttempt::Settle(const NetWork::Response& response) const {
@@ -262,7 +324,7 @@ Settlement PaymentAttempt::Settle(const NetWork::Response& response) const {
         const auto& data = *response.As<NetWork::ChargeWebviewCommitResponse>().data;
         return Settle(data.status, data.order_id);
     }
-    if (response.code == kGameServerNoSuchOrder) return Disowned();
+    if (response.code == kGameServerNoSuchOrder && response.message == kGameServerNoSuchOrderText) return Disowned();
     return Unheard(response.code, response.message);
 }
 

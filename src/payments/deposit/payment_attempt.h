@@ -28,9 +28,11 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     };
 
     // The only errors that let go of an order: its server's word that it has no such order. Any other error of a
-    // server's own (busy, log in again, ...) says nothing of whether the order was paid.
-    static constexpr int kPayCentreNoSuchOrder = 404;     // "There is no such order"
-    static constexpr int kGameServerNoSuchOrder = 20001;  // the game server's CommonErrorCode, with that message
+    // server's own (busy, log in again, ...) says nothing of whether the order was paid. The game server's code is
+    // its common error code, which it gives for other errors too: only with this message does it speak of the order.
+    static constexpr int kPayCentreNoSuchOrder = 404;  // "There is no such order"
+    static constexpr int kGameServerNoSuchOrder = 20001;
+    static constexpr std::string_view kGameServerNoSuchOrderText = "There is no such order";
 
     NetWork::Commodity commodity;
     std::string order_no;         // the server's name for the order, once it has one
@@ -63,14 +65,15 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // and in a checkout raises the pending event; every other ending there raises the failure event. In the background
     // only an order marked pending raises the failure event when it fails; the rest is quiet. Only the server's word
     // ends an order: failed, cancelled or refunded, it is dropped; being paid, it is kept however old it is; not paid
-    // yet, it is kept, with its product on sale, until it is past the limit.
+    // yet, it is kept, with its product on sale, until it is past the limit. A state that the game doesn't know says
+    // nothing of the order, as Unheard reads it.
     Settlement Settle(const NetWorkPayC::QueryOrderResponse& reply) const;
     Settlement Settle(int orderStatus, std::string_view namedOrder) const;
     // The game server's answer to the commit that asks about an order.
     Settlement Settle(const NetWork::Response& response) const;
-    // The server has answered that it has no such order, as it does about one that it has forgotten, or with a
-    // state that the game doesn't know. The order holds its product back no more, and is kept, in case the
-    // server knows it again, until it is past the limit. A checkout reports it as a failure.
+    // The server has answered that it has no such order, as it does about one that it has forgotten. The order
+    // holds its product back no more, and is kept, in case the server knows it again, until it is past the limit. A
+    // checkout reports it as a failure.
     Settlement Disowned() const;
     // How a payment page ended, which the question after it tells the server: 1 where its address said that the
     // payment had ended, 0 where the player closed it; and that address.
@@ -79,17 +82,25 @@ struct PaymentAttempt : NetWork::DepositChargeData {
         std::string endUrl;
         std::string urlParams;
     };
-    // Every question about an order goes through here: the checkout's, the card form's, the payment page's, the
-    // earlier orders' and the background rounds'. It asks the order's server about it and settles what it answers.
-    // Only "no such order" disowns it; any other error, no answer, and one that the client keeps to itself leave it
-    // Unanswered. Each endpoint takes one question at a time: the others wait their turn, in the order asked, and one
-    // about an order already being asked about hears the same answer, settled once, as the most pressing of those
-    // who asked (a checkout's over a round's, the page's over the rest). So each is answered. With `page`, it is the
-    // question after the payment page. The wait named `waitName` shows from now until
-    // the answer; an empty one shows none. False only where the question can't be sent at all: `onSettled` then
-    // never runs.
+    // Every question about an order goes through here or AskInRound: the checkout's, the card form's, the payment
+    // page's and `EarlierOrders`' here, since the player waits for their answers; the background rounds' there. It
+    // asks the order's server about it and settles what it answers. Only "no such order" disowns it; any other error,
+    // no answer, and one that the client keeps to itself leave it Unanswered.
+    // Each endpoint takes one question at a time. The rest wait: every one that the player waits for ahead of every
+    // round's, and those of one kind in the order asked; what an asker asks as it hears its answer waits behind them.
+    // A round's question on its way, or waiting to be sent again, gives way to one that the player waits for, which
+    // is then sent at once: it is ended at its endpoint, and its askers hear Unanswered, with the order left as it
+    // was, for a later round to ask again. One about an order already being asked about hears the same answer,
+    // settled once, as the most pressing of those who asked (a checkout's over a round's, the page's over the rest);
+    // but one with `page`, the question after the payment page, is sent with that page's end: it joins a question
+    // that is waiting, which then carries the end, and never one already sent without it. So each is answered. The
+    // wait named `waitName` shows from now until the answer; an empty one shows none. False only where the question
+    // can't be sent at all: `onSettled` then never runs.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
              std::optional<PageEnd> page = std::nullopt) const;
+    // A background round's question, which nobody waits for on screen: it shows no wait, and goes after every
+    // question that the player waits for (see Ask).
+    bool AskInRound(std::function<void(Settlement)> onSettled) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
     Settlement Drop() const;

@@ -22,8 +22,8 @@ bool IsShown() {
     return Screen::Instance && Screen::Instance->Object().ActiveSelf();
 }
 
-// A checkout asks about its own order: the round waits, so that the checkout's question is not kept waiting behind
-// the round's.
+// A checkout asks about its own order: the round waits, so that none of its questions has to give way to the
+// checkout's.
 bool IsCheckoutBusy() {
     return IsShown<DepositInfoUI>() || IsShown<CreditCardUI>() || IsShown<PaymentWebViewCanvas>() ||
            (WaittingUI::Instance && WaittingUI::Instance->HasOpenedUI());
@@ -87,7 +87,7 @@ bool PendingPayments::Ask(const PaymentAttempt& attempt) {
     if (!PaymentOrders::IsOpen(attempt)) return false;  // settled by a late reply in the meantime
     hasAsked = true;
     DebugLog::Log("Asking again about an order that is not settled");
-    return attempt.Ask({}, [self = Ref(this)](PaymentAttempt::Settlement /*settlement*/) {
+    return attempt.AskInRound([self = Ref(this)](PaymentAttempt::Settlement /*settlement*/) {
         if (self) self->OnAnswered();
     });
 }

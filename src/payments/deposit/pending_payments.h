@@ -2,7 +2,8 @@
 // to the game, and on a back-off while it runs. Each answer is settled as the checkout's own would be, so an order
 // paid late is granted then; one that fails is reported only if it had been found pending. The orders age here, by
 // the real time that the running game sees pass; only one that is not paid yet, or that its server no longer knows,
-// is dropped past the time limit, and only on the server's word. No answer at all keeps every order.
+// is dropped past the time limit, and only on the server's word. No answer at all keeps every order. Its questions go
+// after every one that the player waits for, and one on its way gives way to such a question (PaymentAttempt::Ask).
 #pragma once
 
 #include <deque>

@@ -22,7 +22,7 @@ ChargeCreateRequest::ChargeCreateRequest(const std::string& method, std::string 
 
 ChargeWebviewCommitRequest::ChargeWebviewCommitRequest(std::string order_id, std::string end_url,
                                                        std::string url_params, delegate_OnResult onResult)
-    : HttpRequest("charge/webview/commit", std::move(onResult)) {
+    : HttpRequest(std::string(kEndpoint), std::move(onResult)) {
     repeat = 5;
     repeatSpace = 0;
     timeout = kCommitTimeOut;

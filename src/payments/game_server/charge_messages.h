@@ -46,6 +46,8 @@ BOOST_DESCRIBE_STRUCT(ChargeCreateData, (), (step, charge_id, order_id, url, ris
 using ChargeCreateResponse = Reply<ChargeCreateData>;
 
 struct ChargeWebviewCommitRequest : HttpRequest {
+    static constexpr std::string_view kEndpoint = "charge/webview/commit";
+
     ChargeWebviewCommitRequest(std::string order_id, std::string end_url, std::string url_params,
                                delegate_OnResult onResult);
 };

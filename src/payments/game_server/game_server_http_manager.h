@@ -2,7 +2,7 @@
 // caller hears of it and whether the request is repeated.
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "engine/app/web_request.h"
 #include "payments/game_server/http_request.h"
@@ -19,20 +19,34 @@ public:
     // False when the request is dropped.
     static bool Post(HttpRequest task);
     static bool Get(HttpRequest task);
+    // Ends the request to `api`, whether on its way or waiting to be sent again: it is not sent again, its caller
+    // hears nothing of it, and the endpoint takes another request at once. False where there was none.
+    static bool Abort(std::string_view api);
 
     static void _SendClientLogError(std::string_view info, bool flag = false);
 
 private:
+    // A request that holds its endpoint, from its post to its end.
+    struct Sending {
+        std::uint64_t serial = 0;
+        engine::RoutineHandle routine;
+        const HttpRequest* task = nullptr;          // in the routine's frame
+        std::optional<engine::WebRequest> attempt;  // the one on its way, if any
+    };
+
     void OnInstanceCreated() override;
     void OnStart() override;
-    engine::Routine DoRequest(HttpRequest task);
+    engine::Routine DoRequest(HttpRequest task, std::uint64_t serial);
     // When the settings don't allow it to be sent, `refusal` says why.
     std::optional<engine::WebRequest> Send(HttpRequest& task, platform::HttpResponse& refusal) const;
     platform::HttpRequest Build(HttpRequest& task) const;
     // True when the request is to be sent again.
     bool OnRequestFinished(const HttpRequest& task, const platform::HttpResponse& answer);
+    // The endpoint's entry while it is still this request's own, not a later one's.
+    Sending* Own(const std::string& api, std::uint64_t serial);
 
-    std::set<std::string> uniqueAPIs;  // sending, or waiting to send again
+    std::map<std::string, Sending, std::less<>> uniqueAPIs;  // sending, or waiting to send again
+    std::uint64_t serials = 0;
     std::string GSAPIURL;
     platform::HttpFields headers;
 };

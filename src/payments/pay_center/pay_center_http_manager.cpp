@@ -18,8 +18,12 @@ void WarnOf(const PayCenterRequest& task, std::string_view failure) {
 }  // namespace
 
 bool PayCenterHttpManager::Post(PayCenterRequest task) {
-    if (!Instance || !Instance->uniqueAPIs.insert(task.api).second) return false;
-    Instance->StartRoutine(Instance->Send(std::move(task)));
+    if (!Instance) return false;
+    const std::uint64_t serial = ++Instance->serials;
+    const std::string api = task.api;
+    if (!Instance->uniqueAPIs.try_emplace(api, Sending{.serial = serial}).second) return false;
+    const RoutineHandle routine = Instance->StartRoutine(Instance->Send(std::move(task), serial));
+    if (Sending* sending = Instance->Own(api, serial)) sending->routine = routine;
     return true;
 }
 
@@ -28,11 +32,31 @@ bool PayCenterHttpManager::Get(PayCenterRequest task) {
     return Post(std::move(task));
 }
 
+bool PayCenterHttpManager::Abort(std::string_view api) {
+    if (!Instance) return false;
+    const auto found = Instance->uniqueAPIs.find(api);
+    if (found == Instance->uniqueAPIs.end()) return false;
+    const Sending ended = std::move(found->second);
+    Instance->uniqueAPIs.erase(found);
+    DebugLog::Log("【PayCenter Request {}】 aborted", api);
+    if (ended.task) ended.task->HideWaiting();
+    // Stopped first, so that nothing of it runs when the attempt ends as aborted.
+    ended.routine.Stop();
+    if (ended.attempt) ended.attempt->Abort();
+    return true;
+}
+
+PayCenterHttpManager::Sending* PayCenterHttpManager::Own(const std::string& api, std::uint64_t serial) {
+    const auto found = uniqueAPIs.find(api);
+    return found != uniqueAPIs.end() && found->second.serial == serial ? &found->second : nullptr;
+}
+
 void PayCenterHttpManager::OnStart() {
     APIURL = FunctionDefine::Instance->payCenterUrl + "/api/" + APIVersion;
 }
 
-Routine PayCenterHttpManager::Send(PayCenterRequest task) {
+Routine PayCenterHttpManager::Send(PayCenterRequest task, std::uint64_t serial) {
+    if (Sending* own = Own(task.api, serial)) own->task = &task;
     if (!FunctionDefine::Instance->IsConfigured()) {
         co_await NextFrame();
         OnRequestFinished(task, HTTPHelper::NotConfigured());
@@ -42,8 +66,10 @@ Routine PayCenterHttpManager::Send(PayCenterRequest task) {
         if (task.delayRe > 0) co_await Seconds(task.delayRe);
         --task.repeat;
         const WebRequest request = WebRequest::Send(Build(task));
+        if (Sending* own = Own(task.api, serial)) own->attempt = request;
         task.ShowWaiting();
         const HttpResponse answer = co_await request;
+        if (Sending* own = Own(task.api, serial)) own->attempt.reset();
         if (answer.outcome == HttpOutcome::Finished || task.repeat < 1) {
             OnRequestFinished(task, answer);
             co_return;

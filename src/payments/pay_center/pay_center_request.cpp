@@ -123,7 +123,7 @@ std::string PayCenterRequest::GetMD5X2(std::string_view text) {
 }
 
 QueryOrderRequest::QueryOrderRequest(std::string order_no, delegate_OnResult onResult)
-    : PayCenterRequest("client/orders/query", std::move(onResult)) {
+    : PayCenterRequest(std::string(kEndpoint), std::move(onResult)) {
     repeatSpace = 2;
     timeout = 60;
     AddParam("order_no", std::move(order_no));

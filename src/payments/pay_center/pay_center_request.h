@@ -72,6 +72,8 @@ struct LaunchApplePayRequest : PayCenterRequest {
 };
 
 struct QueryOrderRequest : PayCenterRequest {
+    static constexpr std::string_view kEndpoint = "client/orders/query";
+
     QueryOrderRequest(std::string order_no, delegate_OnResult onResult);
 };
 
