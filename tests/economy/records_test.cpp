@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/save/format/save_snapshot.h"
 #include "core/save/record_files.h"
 #include "core/save/save_controller.h"
 #include "economy/daily/reward_records.h"
 #include "economy/piggy_bank/piggy_bank_persistence.h"
 #include "game/ad_rewards/watch_ads_manager.h"
-#include "core/save/format/save_snapshot.h"
 #include "support/save_file.h"
 #include "support/test_app.h"
 #include "support/unwritable_folder.h"
