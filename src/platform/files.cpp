@@ -42,9 +42,10 @@ void SyncFolder(const fs::path& path) {
     if (folder) ::fsync(folder.Get());
 }
 
-std::string FreeDamagedPath(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; PathExists(aside); ++copy) aside = path + ".damaged." + std::to_string(copy);
+std::string FreeAsidePath(const std::string& path, std::string_view ending = ".damaged") {
+    const std::string first = path + std::string(ending);
+    std::string aside = first;
+    for (int copy = 2; PathExists(aside); ++copy) aside = first + "." + std::to_string(copy);
     return aside;
 }
 
@@ -104,10 +105,10 @@ bool Files::Delete(std::string_view name) {
     return false;
 }
 
-std::string Files::SetAside(std::string_view name) {
+std::string Files::SetAside(std::string_view name, std::string_view ending) {
     const std::string path = PathOf(name);
     const std::lock_guard lock(writing);
-    const std::string aside = FreeDamagedPath(path);
+    const std::string aside = FreeAsidePath(path, ending);
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
     return aside;
 }
@@ -116,8 +117,12 @@ std::string Files::CopyAside(std::string_view name) {
     const std::string path = PathOf(name);
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) Fail("copy", path, ENOENT);
-    const std::string aside = FreeDamagedPath(path);
-    Write(aside, *bytes);
+    return KeepAside(path, *bytes);
+}
+
+std::string Files::KeepAside(std::string_view name, std::string_view bytes) {
+    const std::string aside = FreeAsidePath(PathOf(name));
+    Write(aside, bytes);
     return aside;
 }
 

@@ -38,10 +38,13 @@ public:
     // False when there was no such file.
     bool Delete(std::string_view name);
     // Renames an unreadable file to NAME.damaged (.damaged.2 and so on when that is taken) so that the next write
-    // does not destroy it. Returns the new path.
-    std::string SetAside(std::string_view name);
+    // does not destroy it. Returns the new path. Another ending names another reason, in the same way.
+    std::string SetAside(std::string_view name, std::string_view ending = ".damaged");
     // The same for a file that stays in use: a copy gets that name.
     std::string CopyAside(std::string_view name);
+    // The same for a text that the file itself lacks: the text is written under that name, and the file is left as
+    // it is.
+    std::string KeepAside(std::string_view name, std::string_view bytes);
 
     // Asked before each step of a write; where it answers true the write fails as on a full disk.
     void SetWriteFault(WriteFault fault);

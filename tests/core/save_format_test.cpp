@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/name_hash.h"
+#include "core/save/format/nrbf_reader.h"
 #include "core/save/format/nrbf_writer.h"
 #include "core/save/format/save_snapshot.h"
 #include "support/fixtures.h"
@@ -138,17 +139,63 @@ TEST(SaveFormat, RefusesHostileStreams) {
     }
 }
 
+// How much of a stream that the reader refuses, with one byte changed, it takes to find the fault: of any shorter start
+// it only says that the stream ends early, and so of the whole where that is the fault.
+std::size_t FaultFoundAfter(std::string_view bytes, std::size_t changedAt) {
+    static const nrbf::ClassLayout list{"System.Collections.Generic.List`1", {}, true};
+    static const nrbf::ClassLayout* const classes[] = {&Root, &Container, &list};
+    const auto isFound = [&bytes](std::size_t length) {
+        try {
+            nrbf::Read(bytes.substr(0, length), classes);
+        } catch (const FormatError& fault) {
+            return std::string_view(fault.what()) != "the stream ends early";
+        }
+        return true;
+    };
+    std::size_t shortest = changedAt + 1, longest = bytes.size();  // no sooner than the changed byte
+    if (!isFound(longest)) return longest;
+    while (shortest < longest) {
+        const std::size_t middle = (shortest + longest) / 2;
+        if (isFound(middle)) {
+            longest = middle;
+        } else {
+            shortest = middle + 1;
+        }
+    }
+    return longest;
+}
+
+// A changed byte is a fault that the reader finds there or further on, where the stream stops making sense, and a
+// salvage reads nothing past that: it keeps what it keeps of the stream cut where the fault is found.
 TEST(SaveFormat, EveryTruncationIsRefusedAndNoChangedByteDoesWorse) {
     const std::string bytes = test::ReadFixture("saves/player.bin");
+    const std::size_t entries = SaveSnapshot::Decode(bytes).entries.size();
+    const auto kept = [](std::string_view damaged) {
+        try {
+            return SaveSnapshot::Salvage(damaged).entries.size();
+        } catch (const FormatError&) {
+            return std::size_t{0};
+        }
+    };
+    std::vector<std::size_t> keptBefore;
+    for (std::size_t at = 0; at < bytes.size(); ++at) keptBefore.push_back(kept(bytes.substr(0, at)));
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         EXPECT_THROW(SaveSnapshot::Decode(bytes.substr(0, at)), FormatError) << at;
-        for (const char replacement : {'\x00', '\x01', '\x0E', '\xFF'}) {
+        for (int value = 0; value < 256; ++value) {
+            if (static_cast<char>(value) == bytes[at]) continue;
+            SCOPED_TRACE(testing::Message() << "byte " << at << " set to " << value);
             std::string damaged = bytes;
-            damaged[at] = replacement;
+            damaged[at] = static_cast<char>(value);
             try {
-                EXPECT_LE(SaveSnapshot::Decode(damaged).entries.size(), 5u);
+                ASSERT_LE(SaveSnapshot::Decode(damaged).entries.size(), entries);
+                continue;
             } catch (const FormatError&) {
-                // Refusing is the other right answer; any other exception fails the test.
+                // refused: what a salvage keeps of it is checked
+            }
+            // Where it keeps no more than what lies before the changed byte, the fault needn't be looked for.
+            const std::size_t salvaged = kept(damaged);
+            if (salvaged > keptBefore[at]) {
+                ASSERT_EQ(salvaged, kept(std::string_view(damaged).substr(0, FaultFoundAfter(damaged, at))));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <future>
 
+#include "core/save/format/nrbf_types.h"
 #include "core/save/record_files.h"
 #include "core/save/save_controller.h"
 #include "core/save/save_presets.h"
@@ -17,6 +18,7 @@
 #include "engine/base/time.h"
 #include "engine/serial/json.h"
 #include "support/fixtures.h"
+#include "support/save_file.h"
 #include "support/test_app.h"
 #include "support/unwritable_folder.h"
 
@@ -31,6 +33,9 @@ using WriteStep = platform::Files::WriteStep;
 constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename};
 constexpr const char* kSavedLine = "[Save Controller]: Game is saved!";
 constexpr const char* kRecord = "records/record.json";
+// A record file that the game keeps, of a kind that any JSON reads as.
+const RecordFiles::Kind kRecordKind{kRecord,
+                                    [](std::string_view text) { return engine::Json::TryParse(text).has_value(); }};
 // How long a test waits for another thread before it fails.
 constexpr std::chrono::seconds kPatience{20};
 
@@ -199,14 +204,16 @@ TEST_F(Saves, ARecordChangedAsTheSaveFileIsWrittenWaitsForTheNextWrite) {
     SaveController::WaitForWrites();
     Device().files->SetWriteFault({});
     EXPECT_EQ(app.data.Read("record.json"), "2");
-    EXPECT_FALSE(records.IsAnyHeld());
+    EXPECT_FALSE(records.IsAnyFileBehindTheSave());
 }
 
 // The save file carries the latest text of each record file: a file that lags behind it, is missing or is damaged is
-// put back from it at the next launch. A damaged one is kept aside, as any unreadable file is.
+// put back from it at the next launch. A damaged one is kept aside, as any unreadable file is, and one that reads as
+// NAME.replaced.
 TEST_F(Saves, ARecordFileThatDiffersFromTheSavesCopyIsPutBackAtLoad) {
     const std::string newest = R"({"day": 2})";
     const std::string damaged = std::string(kRecord) + ".damaged";
+    const std::string replaced = std::string(kRecord) + ".replaced";
     const std::pair<const char*, std::optional<std::string>> onDisk[] = {
         {"missing", std::nullopt},
         {"lagging", R"({"day": 1})"},
@@ -220,14 +227,100 @@ TEST_F(Saves, ARecordFileThatDiffersFromTheSavesCopyIsPutBackAtLoad) {
         ASSERT_EQ(app.data.Read(kRecord), newest);
         std::filesystem::remove(app.data.PathOf(kRecord));
         std::filesystem::remove(app.data.PathOf(damaged));
+        std::filesystem::remove(app.data.PathOf(replaced));
         if (bytes) app.data.Write(kRecord, *bytes);
         Relaunch();
         EXPECT_EQ(app.data.Read(kRecord), newest);
         EXPECT_EQ(RecordFiles::Shared()->Read(kRecord), newest);
-        EXPECT_FALSE(RecordFiles::Shared()->IsAnyHeld());
+        EXPECT_FALSE(RecordFiles::Shared()->IsAnyFileBehindTheSave());
         const bool isDamaged = bytes && !engine::Json::TryParse(*bytes);
         EXPECT_EQ(app.data.Read(damaged), isDamaged ? bytes : std::nullopt);
+        EXPECT_EQ(app.data.Read(replaced), bytes && !isDamaged ? bytes : std::nullopt);
     }
+}
+
+// A damaged or forged save may name any file: only the record files that the game keeps are put back from it.
+TEST_F(Saves, TheCopiesPutBackNoFileButTheRecordsThatTheGameKeeps) {
+    RecordFiles::Shared()->Write(kRecord, "1");
+    ChangeCoins(3);
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    const std::string saved = app.data.Read("save").value();
+    app.Shutdown();
+    app.data.Write("preferences.json", "{}");
+    test::EditRecordCopies(app.data, [](test::Copies& copies) {
+        for (const char* file : {"save", "records/../save", "preferences.json", "records/other.json", "new/file.json",
+                                 "../outside.json", "/etc/mirefell.json"}) {
+            copies.push_back({.file = file, .text = "{}"});
+        }
+        copies.push_back({.file = "preferences.json", .deleted = true});
+    });
+    app.Launch();
+    SaveController::Init(5);
+    EXPECT_EQ(app.TakeErrors().size(), 8u);
+    EXPECT_EQ(Coins()->Value(), 3);
+    EXPECT_EQ(app.data.Read(kRecord), "1");
+    EXPECT_EQ(app.data.Read("preferences.json"), "{}");
+    for (const char* file : {"records/other.json", "new/file.json", "../outside.json"}) {
+        EXPECT_FALSE(std::filesystem::exists(app.data.PathOf(file))) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/etc/mirefell.json"));
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    EXPECT_EQ(CoinsOnDisk(), 3);
+    EXPECT_THAT(app.data.Read("save").value(), testing::Not(HasSubstr("other.json")));
+}
+
+// The copies go first in the file, so that a file cut short which keeps a prize keeps the record that it was taken.
+// Entries are found by name: a save written with the copies last reads the same, and is written with them first.
+TEST_F(Saves, TheCopiesComeFirstSoThatACutThatKeepsAnEntryKeepsThem) {
+    ChangeCoins(1);
+    ASSERT_TRUE(SaveController::SaveAndWait());  // the coins have their place before there is any record
+    RecordFiles::Shared()->Write(kRecord, R"({"day": 1})");
+    ChangeCoins(2);
+    SaveController::GetSaveObject<Progress>()->MaxReachedLevelIndex = 5;
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    const std::string bytes = app.data.Read("save").value();
+    const std::int32_t copies = NameHash(RecordFilesSave::FullName);
+    EXPECT_EQ(SaveSnapshot::Decode(bytes).entries.front().hash, copies);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        try {
+            const SaveSnapshot cut = SaveSnapshot::Salvage(bytes.substr(0, at));
+            EXPECT_EQ(cut.entries.front().hash, copies) << at;
+            EXPECT_THAT(*cut.entries.front().json, HasSubstr(R"({\"day\": 1})")) << at;
+        } catch (const nrbf::FormatError&) {
+            // nothing was kept
+        }
+    }
+
+    SaveSnapshot copiesLast = SaveSnapshot::Decode(bytes);
+    std::ranges::rotate(copiesLast.entries, copiesLast.entries.begin() + 1);
+    ASSERT_NE(copiesLast.entries.front().hash, copies);
+    std::filesystem::remove(app.data.PathOf(kRecord));
+    Relaunch(copiesLast.Encode());
+    EXPECT_EQ(app.data.Read(kRecord), R"({"day": 1})");
+    EXPECT_EQ(Coins()->Value(), 2);
+    EXPECT_EQ(SaveController::GetSaveObject<Progress>()->MaxReachedLevelIndex, 5);
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    EXPECT_EQ(SaveSnapshot::Decode(app.data.Read("save").value()).entries.front().hash, copies);
+}
+
+// A record set aside keeps its latest text under the new name, and its own file has only what a save has carried: a
+// kill before the next save finds there what the save file says.
+TEST_F(Saves, ARecordSetAsideWritesNothingAtItsOwnPathBeforeASaveCarriesIt) {
+    RecordFiles& records = *RecordFiles::Shared();
+    records.Write(kRecord, "1");
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    Device().files->SetWriteFault([](WriteStep, const std::string& path) { return path.ends_with("/save"); });
+    records.Write(kRecord, "2");  // held: the disk refuses the save file
+    SaveController::Save(true, false);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("No space left on device")));
+    Device().files->SetWriteFault({});
+    EXPECT_EQ(records.SetAside(kRecord), app.data.PathOf(std::string(kRecord) + ".damaged"));
+    EXPECT_EQ(app.data.Read(std::string(kRecord) + ".damaged"), "2");
+    EXPECT_EQ(app.data.Read(kRecord), "1");
+    EXPECT_EQ(records.Read(kRecord), std::nullopt);
+
+    ASSERT_TRUE(SaveController::SaveAndWait());
+    EXPECT_EQ(app.data.Read(kRecord), std::nullopt);
 }
 
 // A kill after the save file is written and before the record's own file is: the next launch writes the record, and

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "support/puzzle.h"
+#include "support/save_file.h"
 #include "support/shopping.h"
 #include "support/unwritable_folder.h"
 
@@ -112,6 +113,85 @@ TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsFile) {
             damage(data);
         }
         ExpectDayOneTaken(data, coins + 50);
+    }
+}
+
+// Day 1 claimed while its folder refused the record, so that the save file alone says it was taken.
+std::int64_t ClaimDayOneIntoTheSaveAlone(const TempFolder& data) {
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    UnwritableFolder folder(data.PathOf("dailyrewards"), UnwritableFolder::Kind::ReadOnly);
+    PlaytestProcess game(data);
+    game.WaitForButton("DailyClaim");
+    const std::int64_t coins = Coins(game);
+    game.TapButton("DailyClaim");
+    game.WaitForError("Read-only file system");
+    Claim(game);
+    EXPECT_EQ(Coins(game), coins + 50);
+    EXPECT_EQ(game.Finish(), 0);
+    return coins + 50;
+}
+
+// A copy of the record in the save that its damage reached is no reason to doubt a whole file: the file stands, and
+// Day 1 is not offered again. A save cut short keeps Day 1's coins only with the copy that says it was taken, since
+// the copies come first in the file: whatever a cut keeps, Day 1 is paid once in all.
+TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsCopyInTheSave) {
+    {
+        SCOPED_TRACE("the copy's first { made z");
+        const TempFolder data;
+        SaveAtLevel(data, 4);
+        std::filesystem::remove(data.PathOf(kDailyRecordFile));
+        std::int64_t coins = 0;
+        {
+            PlaytestProcess game(data);
+            game.WaitForButton("DailyClaim");
+            coins = Coins(game) + 50;
+            game.TapButton("DailyClaim");
+            Claim(game);
+            ASSERT_EQ(game.Finish(), 0);
+        }
+        const std::string record = data.Read(kDailyRecordFile).value();
+        EditRecordCopy(data, kDailyRecordFile, [](std::string& text) { text[text.find('{')] = 'z'; });
+        {
+            PlaytestProcess game(data, {"--now", "2026-03-05T13:00:00Z"});
+            game.WaitForError("doesn't read as its record");
+            ASSERT_EQ(game.Finish(), 0);
+        }
+        EXPECT_EQ(data.Read(kDailyRecordFile), record);
+        ExpectDayOneTaken(data, coins);
+    }
+    const struct {
+        const char* name;
+        std::ptrdiff_t from;  // the cut's place from the start of the copies' text
+    } cuts[] = {{"50 bytes before the copy", -50}, {"50 bytes after it", 50}};
+    for (const auto& [name, from] : cuts) {
+        SCOPED_TRACE(testing::Message() << "the save cut " << name);
+        const TempFolder data;
+        const std::int64_t coins = ClaimDayOneIntoTheSaveAlone(data);
+        const std::string save = data.Read("save").value();
+        const Span copies = EntryIn(save, "Varnholt.Framework.RecordFilesSave");
+        data.Write("save", save.substr(0, (from < 0 ? copies.begin : copies.end) + from));
+
+        PlaytestProcess game(data, {"--now", "2026-03-05T13:00:00Z"});
+        game.WaitForError("/save is");
+        // Told of once, over whatever the first scene shows.
+        game.WaitFor([](const engine::Json& state) {
+            return state["texts"].ToString().find("Save damaged") != std::string::npos;
+        });
+        game.TapButton("Close");
+        game.Do("wait 1");
+        const engine::Json first = game.WaitFor([](const engine::Json& state) {
+            return state["scene"] == "Game" || std::ranges::any_of(state["buttons"].Items(), [](const auto& button) {
+                       return button["name"] == "DailyClaim" || button["name"] == "Play";
+                   });
+        });
+        if (game.HasButton("DailyClaim")) {
+            EXPECT_LT(first["coins"].AsInt(), coins);
+            game.TapButton("DailyClaim");
+            Claim(game);
+        }
+        EXPECT_LE(Coins(game), coins);
+        EXPECT_EQ(game.Finish(), 0);
     }
 }
 

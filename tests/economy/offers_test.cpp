@@ -251,6 +251,7 @@ TEST(PiggyBank, APayoutWhoseFileIsNotWrittenIsPaidOnce) {
     app.Arrive();
     EXPECT_EQ(Coins(), coins + 3000);
     EXPECT_EQ(Stored(), 0);
+    SaveController::WaitForWrites();  // a put-back that the disk refused is tried again on the writer thread
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":0,"purchasesCount":1)"));
     BuyBank();
     EXPECT_EQ(Coins(), coins + 3000);
@@ -266,6 +267,7 @@ TEST(PiggyBank, AFailedWriteLosesNoCoins) {
     Device().files->SetWriteFault({});
     LeaveWinScreen();
     app.Wait(6);
+    SaveController::WaitForWrites();  // the bank's file follows the save file on the writer thread
     EXPECT_THAT(*app.data.Read(kBankFile), HasSubstr(R"("coinsStored":300,)"));
 }
 

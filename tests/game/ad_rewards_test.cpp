@@ -79,6 +79,7 @@ TEST(VideoCap, AVideosCountAndItsPowerUpSurviveAPowerCutTogether) {
     app.Launch();
     test::WaitForHome(app);
     EXPECT_EQ(PUController::GetPUAmount(PUType::Hint), stock + 1);
+    SaveController::WaitForWrites();
     const auto counts = engine::FromJson<PowerUpSaveModel>(app.data.Read("powerup_data.json").value_or("{}"));
     const auto used = std::ranges::find(counts.allPowerUps, "PowerUp", &PowerUpData::powerUpName);
     ASSERT_NE(used, counts.allPowerUps.end());

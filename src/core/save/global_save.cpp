@@ -59,6 +59,11 @@ bool GlobalSave::Contains(std::int32_t hash) const {
     return std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash) != saveObjectsList.end();
 }
 
+void GlobalSave::PutFirst(std::int32_t hash) {
+    const auto found = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash);
+    if (found != saveObjectsList.end()) std::rotate(saveObjectsList.begin(), found, found + 1);
+}
+
 ISaveObject& GlobalSave::Fetch(std::int32_t hash, const SaveObjectType& type) {
     const auto found = std::ranges::find(saveObjectsList, hash, &SavedDataContainer::Hash);
     SavedDataContainer& entry = found != saveObjectsList.end() ? *found : saveObjectsList.emplace_back(hash);

@@ -34,6 +34,9 @@ public:
 
     // Whether the record has the entry, fetched or not.
     bool Contains(std::int32_t hash) const;
+    // Moves the entry ahead of the others in the file, where a file cut short keeps it longest. Entries are found by
+    // their hash, so a file of any order reads the same.
+    void PutFirst(std::int32_t hash);
 
     float GameTime() const { return gameTime + (time - lastFlushTime); }
     DateTime LastExitTime() const { return lastExitTime; }

@@ -5,12 +5,17 @@
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
-#include "engine/serial/json.h"
 
 namespace Varnholt::Framework::Core {
 namespace {
 
 Static<std::shared_ptr<RecordFiles>> shared;
+
+// Filled before main by the records' owners, and only read after: the kinds are those of the program, in any run.
+std::map<std::string, RecordFiles::Check, std::less<>>& Kinds() {
+    static std::map<std::string, RecordFiles::Check, std::less<>> kinds;
+    return kinds;
+}
 
 platform::Files& Files() {
     return *Device().files;
@@ -23,6 +28,10 @@ std::string NameInFolder(const std::string& path) {
 }
 
 }  // namespace
+
+RecordFiles::Kind::Kind(std::string_view name, Check reads) {
+    Kinds().insert_or_assign(std::string(name), std::move(reads));
+}
 
 std::shared_ptr<RecordFiles> RecordFiles::Shared() {
     if (!*shared) *shared = std::make_shared<RecordFiles>();
@@ -72,17 +81,31 @@ bool RecordFiles::Delete(std::string_view name) {
     return true;
 }
 
-// The text that was read may be one that its file lacks yet: it is written there first, to be renamed with it.
+// The latest text may be one that its file lacks yet, which a save carries or is about to: it is written straight to
+// the name aside, and the record's own file is deleted as any deleted record is, once the save file says so. Before a
+// save is loaded the deletion goes at once, as every change does then.
 std::string RecordFiles::SetAside(std::string_view name) {
     const std::string path = Files().PathOf(name);
     const std::lock_guard lock(mutex);
     const auto found = records.find(path);
-    if (found == records.end()) return Files().SetAside(path);
-    if (found->second.isDeleted) throw platform::FileError("there is no record to set aside at " + path);
-    if (!found->second.isOnDisk) Files().Write(path, found->second.text);
-    std::string aside = Files().SetAside(path);
+    if (found != records.end() && found->second.isDeleted) {
+        throw platform::FileError("there is no record to set aside at " + path);
+    }
+    std::string aside;
+    if (found != records.end()) {
+        aside = Files().KeepAside(path, found->second.text);
+    } else if (!isAttached) {
+        return Files().SetAside(path);
+    } else if (const std::optional<std::string> text = Files().Read(path)) {
+        aside = Files().KeepAside(path, *text);
+    } else {
+        throw platform::FileError("there is no record to set aside at " + path);
+    }
     Change(path, {}, true);
-    found->second.isOnDisk = true;
+    if (!isAttached) {
+        Files().Delete(path);
+        records.at(path).isOnDisk = true;
+    }
     return aside;
 }
 
@@ -91,21 +114,21 @@ bool RecordFiles::IsSaveDue() {
     return isSaveDue;
 }
 
-bool RecordFiles::IsAnyHeld() {
+bool RecordFiles::IsAnyFileBehindTheSave() {
     const std::lock_guard lock(mutex);
     return std::ranges::any_of(records, [](const auto& entry) { return !entry.second.isOnDisk; });
 }
 
 std::vector<RecordFilesSave::Copy> RecordFiles::Turn::Copies() const {
     std::vector<RecordFilesSave::Copy> copies;
-    for (const auto& [path, record] : held) copies.push_back({NameInFolder(path), record.text, record.isDeleted});
+    for (const auto& [path, record] : texts) copies.push_back({NameInFolder(path), record.text, record.isDeleted});
     return copies;
 }
 
 RecordFiles::Turn RecordFiles::TakeTurn() {
     Turn turn{.files = Shared()};
     const std::lock_guard lock(turn.files->mutex);
-    for (const auto& [path, record] : turn.files->records) turn.held.emplace(path, record);
+    for (const auto& [path, record] : turn.files->records) turn.texts.emplace(path, record);
     turn.files->isSaveDue = false;
     return turn;
 }
@@ -115,7 +138,7 @@ RecordFiles::Turn RecordFiles::TakeTurn() {
 void RecordFiles::AfterSaveFile(const Turn& turn, bool isWritten) {
     if (!isWritten) return;
     const std::lock_guard lock(mutex);
-    for (const auto& [path, carried] : turn.held) {
+    for (const auto& [path, carried] : turn.texts) {
         const auto now = records.find(path);
         if (now != records.end() && now->second.version == carried.version) now->second.isCommitted = true;
     }
@@ -138,24 +161,44 @@ void RecordFiles::AttachToSave(const std::vector<RecordFilesSave::Copy>& copies)
             Log::Error("The save's copy of {} is not put back: {}", copy.file, failure.what());
             continue;
         }
-        const auto [entry, isNew] = records.try_emplace(path);
-        if (!isNew) continue;
-        Record& record = entry->second;
-        record.text = copy.text;
-        record.isDeleted = copy.deleted;
-        record.isCommitted = true;
-        std::optional<std::string> onDisk;
-        try {
-            onDisk = Files().Read(path);
-            record.isOnDisk = record.isDeleted ? !onDisk : onDisk == record.text;
-        } catch (const platform::FileError&) {  // unreadable: put back like a damaged one
-            record.isOnDisk = false;
+        const auto kind = Kinds().find(NameInFolder(path));
+        if (kind == Kinds().end()) {
+            Log::Error("The save holds a copy of {}, which is no record of the game's: it is not put back", path);
+            continue;
         }
-        if (record.isOnDisk) continue;
-        Log::Warning("{} differs from the save file's copy of it, and is put back", path);
-        if (onDisk && !Json::TryParse(*onDisk)) KeepDamaged(path);
-        WriteFile(path, record);
+        if (records.contains(path)) continue;
+        PutBack(path, copy, kind->second);
     }
+}
+
+// A copy that doesn't read as its record may be one that the save's damage reached: it is no better than a file that
+// reads, which stands. A file that reads and differs from a copy that reads mostly lags behind the save, since its
+// writes follow the save file's, but the save's damage may have reached the copy instead: it is kept aside as
+// NAME.replaced before the copy goes over it, and a damaged one as NAME.damaged.
+void RecordFiles::PutBack(const std::string& path, const RecordFilesSave::Copy& copy, const Check& reads) {
+    std::optional<std::string> onDisk;
+    bool isReadable = true;
+    try {
+        onDisk = Files().Read(path);
+    } catch (const platform::FileError&) {  // unreadable: put back like a damaged one
+        isReadable = false;
+    }
+    if (!copy.deleted && !reads(copy.text)) {
+        Log::Error("The save's copy of {} doesn't read as its record, and is not put back", path);
+        if (!onDisk || !reads(*onDisk)) return;
+        Change(path, *onDisk, false);  // the next save carries the file's text in place of the copy
+        records.at(path).isOnDisk = true;
+        return;
+    }
+    Record& record = records[path];
+    record.text = copy.text;
+    record.isDeleted = copy.deleted;
+    record.isCommitted = true;
+    record.isOnDisk = isReadable && (record.isDeleted ? !onDisk : onDisk == record.text);
+    if (record.isOnDisk) return;
+    if (onDisk || !isReadable) record.keepFileAs = onDisk && reads(*onDisk) ? ".replaced" : ".damaged";
+    Log::Warning("{} differs from the save file's copy of it, and is put back", path);
+    WriteFile(path, record);
 }
 
 void RecordFiles::Change(const std::string& path, std::string text, bool isDeleted) {
@@ -168,17 +211,13 @@ void RecordFiles::Change(const std::string& path, std::string text, bool isDelet
     isSaveDue = true;
 }
 
-// A damaged file is kept for whoever looks into what damaged it, as every unreadable file of the folder is.
-void RecordFiles::KeepDamaged(const std::string& path) {
-    try {
-        Log::Warning("{} can't be read, and is kept as {}", path, Files().SetAside(path));
-    } catch (const platform::FileError& failure) {
-        Log::Error("{}", failure.what());
-    }
-}
-
 bool RecordFiles::WriteFile(const std::string& path, Record& record) {
     try {
+        // A file that the save's copy replaces is kept for whoever looks into what became of it.
+        if (!record.keepFileAs.empty() && Files().Exists(path)) {
+            Log::Warning("{} is kept as {}", path, Files().SetAside(path, record.keepFileAs));
+        }
+        record.keepFileAs = {};
         if (record.isDeleted) {
             Files().Delete(path);
         } else {
@@ -199,6 +238,17 @@ bool RecordFiles::WriteFile(const std::string& path, Record& record) {
 void RecordFiles::WriteLaggingLocked() {
     for (auto& [path, record] : records) {
         if (record.isCommitted && !record.isOnDisk) WriteFile(path, record);
+    }
+}
+
+bool KeepAside(std::string_view path, std::string_view problem, const std::function<std::string()>& keep) {
+    if (!problem.empty()) Log::Error("{} is unreadable: {}", path, problem);
+    try {
+        Log::Warning("{} is kept as {}", path, keep());
+        return true;
+    } catch (const platform::FileError& failure) {
+        Log::Error("{}", failure.what());
+        return false;
     }
 }
 

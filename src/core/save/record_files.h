@@ -4,12 +4,14 @@
 // loses it. So the save file is the one commit point: it carries the latest text of every such record
 // (RecordFilesSave), and a record's own file is written only after a write of the save file that carries that text has
 // succeeded. At load, a file that differs from the save's copy (missing, lagging behind, damaged) is put back from the
-// copy.
+// copy, once it is kept aside; only a copy that reads as its record is put back, and only over a file that the game
+// keeps (RecordFiles::Kind).
 //
 // Before a save is loaded (or in a program that keeps none) there is nothing to commit to: a text goes to its file at
 // once, and to the save's copies once it is loaded.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +42,16 @@ BOOST_DESCRIBE_STRUCT(RecordFilesSave, (), (records))
 // Names are those of platform::Files, and name one file whatever their form. Every call may be made on any thread.
 class RecordFiles {
 public:
+    // Whether a text holds a record of its kind as its owner reads it: what a load of that record would not refuse.
+    using Check = std::function<bool(std::string_view text)>;
+    // The record files that the game keeps. Each owner makes one at namespace scope for its file, named as in the data
+    // folder ("dailyrewards/dailyrewards_save.json"), with the check of its kind; it holds for the process. A save may
+    // be damaged or forged, and name any file with any text: only these files are put back from its copies, and only
+    // from a copy that passes its check.
+    struct Kind {
+        Kind(std::string_view name, Check reads);
+    };
+
     // The running application's. Main thread only; the object may be held and used on any thread.
     static std::shared_ptr<RecordFiles> Shared();
 
@@ -53,14 +65,16 @@ public:
     // The file goes once the save file says so. False when there was no such record.
     bool Delete(std::string_view name);
     // For a record whose latest text can't be read: that text is kept under the name that platform::Files::SetAside
-    // gives, which is returned, and the record is gone. Throws platform::FileError.
+    // gives, which is returned, and the record is gone. Its own file goes as a deletion does, after the save file: only
+    // what a save carries is written there. Throws platform::FileError.
     std::string SetAside(std::string_view name);
     // A record has changed since the save file last took the copies: a save is due.
     bool IsSaveDue();
-    // A record whose file lags behind the latest text.
-    bool IsAnyHeld();
+    // A record whose file lags behind the save file, waiting for a write of it or for the disk.
+    bool IsAnyFileBehindTheSave();
 
-    struct Held {
+    // A record's text as a write of the save file takes it, which its file then follows.
+    struct TextBehindTheSave {
         std::string text;
         bool isDeleted = false;
         std::uint64_t version = 0;  // a later text of the same file has a higher one
@@ -68,7 +82,7 @@ public:
     // The copies as the save file is flushed: its next write carries them.
     struct Turn {
         std::shared_ptr<RecordFiles> files;
-        std::map<std::string, Held, std::less<>> held;  // by path
+        std::map<std::string, TextBehindTheSave, std::less<>> texts;  // by path
 
         std::vector<RecordFilesSave::Copy> Copies() const;
     };
@@ -79,17 +93,20 @@ public:
     // Tries again the files of texts that a written save file carries, without writing the save file again.
     void WriteLagging();
     // Once the save is loaded, with its copies: from then on a text waits for the save file. A file that differs
-    // from its copy is put back; a record written before, in this run, is newer than its copy and stands.
+    // from its copy is put back, once it is kept aside; a record written before, in this run, is newer than its copy
+    // and stands. A copy that doesn't read as its record never replaces a file: the file stands, and where it reads,
+    // the next save carries it in place of that copy. A copy of a file that the game doesn't keep is dropped.
     void AttachToSave(const std::vector<RecordFilesSave::Copy>& copies);
 
 private:
-    struct Record : Held {
+    struct Record : TextBehindTheSave {
         bool isCommitted = false;  // a written save file carries this version
         bool isOnDisk = false;
+        std::string_view keepFileAs;  // where set, the file there is kept aside with that ending before it is replaced
         std::optional<std::uint64_t> failedVersion;  // the version whose write was last refused, logged once
     };
     void Change(const std::string& path, std::string text, bool isDeleted);
-    void KeepDamaged(const std::string& path);
+    void PutBack(const std::string& path, const RecordFilesSave::Copy& copy, const Check& reads);
     // Under the lock. Whether the file now matches the record.
     bool WriteFile(const std::string& path, Record& record);
     void WriteLaggingLocked();
@@ -100,5 +117,10 @@ private:
     bool isAttached = false;
     bool isSaveDue = false;
 };
+
+// "Log, set aside, go on", for every file of the data folder that is moved or copied aside: `keep` does it and gives
+// the new path. A problem, where given, says why the file can't be read and is logged as an error first. A disk that
+// refuses is logged, and the game goes on without the file kept; the answer says whether it was.
+bool KeepAside(std::string_view path, std::string_view problem, const std::function<std::string()>& keep);
 
 }  // namespace Varnholt::Framework::Core

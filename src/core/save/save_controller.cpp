@@ -34,11 +34,13 @@ struct State {
     }
 
     // The record files' texts go into the save before anything else is flushed: this write carries them. A save
-    // without records gets no entry for them.
+    // without records gets no entry for them. They go first in the file, ahead of every entry that a record speaks
+    // for (the coins of a claim, say): a file cut short that keeps a prize keeps the record that it was taken.
     RecordFiles::Turn TakeRecords() {
         RecordFiles::Turn records = RecordFiles::TakeTurn();
-        if (!records.held.empty() || globalSave->Contains(kRecordsHash)) {
+        if (!records.texts.empty() || globalSave->Contains(kRecordsHash)) {
             globalSave->GetSaveObject<RecordFilesSave>(kRecordsHash).records = records.Copies();
+            globalSave->PutFirst(kRecordsHash);
         }
         return records;
     }
@@ -150,7 +152,7 @@ void SaveController::Save(bool forceSave, bool useThreads) {
     State& self = *state;
     const bool isThreaded = useThreads && BaseSaveWrapper::ActiveWrapper().UseThreads();
     if (!(forceSave || IsSaveRequired() || RecordFiles::Shared()->IsSaveDue())) {
-        if (!RecordFiles::Shared()->IsAnyHeld()) return;
+        if (!RecordFiles::Shared()->IsAnyFileBehindTheSave()) return;
         const auto retry = [files = RecordFiles::Shared()] { files->WriteLagging(); };
         if (isThreaded) return self.writer.Post(retry);
         WaitForWrites();

@@ -83,12 +83,8 @@ void SaveSystem::Delete(std::string_view fileName) {
 }
 
 void SaveSystem::SetAsideUnreadable(std::string_view fileName, std::string_view problem) {
-    Log::Error("[SaveSystem] {} is unreadable: {}", PathOf(fileName), problem);
-    try {
-        Log::Warning("[SaveSystem] The damaged file is kept as {}", SettledFiles().SetAside(PathOf(fileName)));
-    } catch (const platform::FileError& failure) {
-        Log::Error("[SaveSystem] {}", failure.what());
-    }
+    const std::string path = PathOf(fileName);
+    KeepAside(path, problem, [&path] { return SettledFiles().SetAside(path); });
 }
 
 std::optional<std::string> SaveSystem::Read(std::string_view fileName) {

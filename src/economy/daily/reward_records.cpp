@@ -24,6 +24,34 @@ bool IsSound(const TimedRewardsInstanceData& record) {
     return IsTimeOrEmpty(record.timedRewardsTimeStr);
 }
 
+// Throws where the text holds no record that the rewards can go on from.
+template <class Data>
+Data Parse(std::string_view text) {
+    auto data = FromJson<Data>(text);
+    for (const auto& record : data.instances) {
+        if (!IsSound(record)) throw std::runtime_error("A record holds an impossible value");
+    }
+    return data;
+}
+
+// An empty file is no record: read, it starts the rewards afresh.
+template <class Data>
+bool Reads(std::string_view text) {
+    try {
+        return !text.empty() && (Parse<Data>(text), true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+template <class Data>
+std::string NameInFolder() {
+    return std::string(Data::kFolder) + "/" + std::string(Data::kFileName);
+}
+
+const RecordFiles::Kind kDailyFile{NameInFolder<DailyRewardsSaveData>(), Reads<DailyRewardsSaveData>};
+const RecordFiles::Kind kTimedFile{NameInFolder<TimedRewardsSaveData>(), Reads<TimedRewardsSaveData>};
+
 template <class Data>
 Data& SaveObject() {
     return *SaveController::GetSaveObject<Data>();
@@ -83,11 +111,7 @@ Data RewardPersistence<Data>::Load() {
     try {
         const std::string text = ReadText<Data>();
         if (text.empty()) return {};
-        auto data = FromJson<Data>(text);
-        for (const auto& record : data.instances) {
-            if (!IsSound(record)) throw std::runtime_error("A record holds an impossible value");
-        }
-        return data;
+        return Parse<Data>(text);
     } catch (const std::exception& failure) {
         Log::Error("{} Load failed: {}", Data::kLogPrefix, failure.what());
         Guarded(SetAside<Data>);

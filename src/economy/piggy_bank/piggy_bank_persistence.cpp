@@ -13,7 +13,7 @@ std::string FilePath() {
     return Device().files->Folder() + std::string(PiggyBankPersistence::FileName);
 }
 
-PiggyBankSaveData Parse(const std::string& text) {
+PiggyBankSaveData Parse(std::string_view text) {
     const auto record = FromJson<PiggyBankSaveData>(text);
     if (record.coinsStored < 0 || record.purchasesCount < 0) throw std::runtime_error("A count is negative");
     for (const std::string& time : {record.lastPurchaseUtc, record.startDateTime, record.lastOfferEndUtc}) {
@@ -21,6 +21,14 @@ PiggyBankSaveData Parse(const std::string& text) {
     }
     return record;
 }
+
+const RecordFiles::Kind kFile{PiggyBankPersistence::FileName.substr(1), [](std::string_view text) {
+                                  try {
+                                      return (Parse(text), true);
+                                  } catch (const std::exception&) {
+                                      return false;
+                                  }
+                              }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/save/record_files.h"
 #include "core/save/save_system.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
@@ -26,6 +27,17 @@ bool IsSound(const PowerUpData& record) {
     return record.maxUses >= 0 && record.currentUses >= 0 && IsTimeOrEmpty(record.cooldownEndUtc) &&
            IsTimeOrEmpty(record.lastResetUtc);
 }
+
+// What SaveSystem reads the file with, and the counts' own check.
+bool Reads(std::string_view text) {
+    try {
+        return !text.empty() && std::ranges::all_of(FromJson<PowerUpSaveModel>(text).allPowerUps, IsSound);
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+const RecordFiles::Kind kFile{std::string(WatchAdsManager::FILE_NAME) + ".json", Reads};
 
 // Nothing, once it is set aside, for a file that can't be read or whose counts make no sense.
 std::optional<PowerUpSaveModel> ReadUnlessDamaged() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/save/record_files.h"
 #include "engine/app/device.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
@@ -10,16 +11,6 @@ namespace Varnholt::Framework::Core {
 namespace {
 
 Static<std::string> persistentDataPath;
-
-using SetAsideMethod = std::string (platform::Files::*)(std::string_view);
-
-void Preserve(std::string_view fileName, SetAsideMethod setAside) {
-    try {
-        Log::Warning("[Serializer]: The damaged file is kept as {}", (*Device().files.*setAside)(fileName));
-    } catch (const platform::FileError& error) {
-        Log::Error("[Serializer]: {}", error.what());
-    }
-}
 
 }  // namespace
 
@@ -75,12 +66,11 @@ bool Serializer::Salvage(std::string_view fileName, std::string_view bytes, std:
 }
 
 void Serializer::SetAsideUnreadable(std::string_view fileName, std::string_view problem) {
-    Log::Error("[Serializer]: {} is unreadable: {}", Device().files->PathOf(fileName), problem);
-    Preserve(fileName, &platform::Files::SetAside);
+    KeepAside(Device().files->PathOf(fileName), problem, [fileName] { return Device().files->SetAside(fileName); });
 }
 
 void Serializer::KeepDamagedCopy(std::string_view fileName) {
-    Preserve(fileName, &platform::Files::CopyAside);
+    KeepAside(Device().files->PathOf(fileName), {}, [fileName] { return Device().files->CopyAside(fileName); });
 }
 
 bool Serializer::FileExistsAtPDP(std::string_view fileName) {
