@@ -26,7 +26,10 @@ public:
               std::mutex mutex;
               std::condition_variable_any never;
               std::unique_lock lock(mutex);
-              if (never.wait_for(lock, over, std::chrono::seconds(30), [&] { return over.stop_requested(); })) return;
+              never.wait_for(lock, over, std::chrono::seconds(30), [&] { return over.stop_requested(); });
+              // The token decides, not what the wait answers: libstdc++ 12's answers false for a stop requested
+              // between two of its own checks, which is no timeout.
+              if (over.stop_requested()) return;
               std::fprintf(stderr, "%s hangs\n", testing::UnitTest::GetInstance()->current_test_info()->name());
               std::_Exit(1);
           }) {}
