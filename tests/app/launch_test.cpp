@@ -29,7 +29,7 @@ TEST(Launch, BadInputGetsAMessageAndAnExitCode) {
         {{"--config", files.PathOf("none.json")}, 1, "none.json does not exist"},
         {{"--config", files.Write("cut.json", "{\"game\":")}, 1, "cut.json: parse error at line 1"},
         {{"--levels", files.PathOf("nowhere")}, 1, "nowhere"},
-        {{"--data-dir", files.Write("file", "") + "/below"}, 1, "cannot create the folder"},
+        {{"--data-dir", files.Write("file", "") + "/below"}, 1, "Choose a folder that can be written to"},
     };
     for (const char* program : {"mirefell", "playtest"}) {
         for (auto [arguments, exitCode, message] : cases) {
@@ -55,7 +55,7 @@ TEST(Launch, ASecondInstanceIsRefusedUntilTheFirstHasEnded) {
     first.Do("wait 0");
     Process second("mirefell", {"--data-dir", data.Path()});
     EXPECT_EQ(second.Finish(), 1);
-    EXPECT_THAT(second.StandardError(), HasSubstr("already running"));
+    EXPECT_THAT(second.StandardError(), HasSubstr("The game is already running on this data folder."));
 
     first.Signal(SIGKILL);
     first.Wait();
@@ -63,7 +63,8 @@ TEST(Launch, ASecondInstanceIsRefusedUntilTheFirstHasEnded) {
 }
 
 // Where there is no display for a message box, a game that can't start says why in one line of standard error, and
-// ends with status 1 at once: nothing waits for a player to dismiss anything.
+// ends with status 1 at once: nothing waits for a player to dismiss anything. A refused data folder is told as a player
+// reads it: what to do, then the folder, and the system's word for it last.
 TEST(Launch, WithoutADisplayAGameThatCannotStartSaysWhyInOneLineAndEnds) {
     const TempFolder inUse;
     PlaytestProcess first(inUse);
@@ -71,13 +72,18 @@ TEST(Launch, WithoutADisplayAGameThatCannotStartSaysWhyInOneLineAndEnds) {
     const TempFolder readOnly;
     const test::UnwritableFolder refusing(readOnly.Path(), test::UnwritableFolder::Kind::ReadOnly);
     const TempFolder data;
+    const std::vector<std::string> offscreen{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
     const struct {
         std::string folder;
         std::vector<std::string> environment;
         std::string reason;
     } cases[] = {
-        {readOnly.Path(), {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, "Read-only file system"},
-        {inUse.Path(), {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, "already running"},
+        {readOnly.Path(), offscreen,
+         "The game can't save its progress here. Choose a folder that can be written to, with --data-dir. Folder: " +
+             readOnly.Path() + " (Read-only file system)"},
+        {inUse.Path(), offscreen,
+         "The game is already running on this data folder. Close its other window, then start it again. Folder: " +
+             inUse.Path()},
         {data.Path(), {"SDL_VIDEODRIVER=x11"}, "no display"},
     };
     for (const auto& [folder, environment, reason] : cases) {
