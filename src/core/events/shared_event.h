@@ -15,10 +15,10 @@ namespace Varnholt::Framework::Core {
 
 // Listeners are as Event's: one with an owner ends with it. Unlike Event's, a listener is done with once Remove or
 // Clear returns, whichever thread calls it and however many remove it at once: it won't run again, not even in a raise
-// under way, and what it captured has been let go. A removal made on another thread waits for a call of it that is in
-// progress, and for a thread that is letting it go, so a listener must not wait for a thread that may remove it. One
-// made by the raising thread from inside the listener, or by a capture's destructor as it goes, waits for nothing: its
-// own calls end as they will, and the listener's callback goes with the last of them.
+// under way, and what it captured has been let go. So a removal waits for a call of it in progress on another thread,
+// and for another thread that is letting it go, and a listener must not wait for a thread that may remove it. One made
+// from inside the listener on the raising thread waits for nothing: its own calls end as they will, and the listener's
+// callback goes with the last of them. Nor does a capture's destructor wait for its own letting go.
 //
 // A callback is let go outside the lock, on the thread that let go of the listener: the one that removed it, the raise
 // that found its owner gone, or the end of its last call. So what a listener captured may add or remove listeners of
