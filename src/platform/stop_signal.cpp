@@ -30,6 +30,7 @@ bool IsStopRequested() {
 }
 
 void RunUntilStopRequested(const std::function<void()>& body) {
+    if (IsStopRequested()) return;
     const pid_t child = ::fork();
     if (child < 0) return body();
     if (child == 0) {
@@ -42,15 +43,14 @@ void RunUntilStopRequested(const std::function<void()>& body) {
     }
     ::setpgid(child, child);  // as well, since either may run first
     // The flag stays set once raised, so a look at it now and then misses no signal.
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (IsStopRequested()) {
-            ::kill(-child, SIGKILL);
-            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
-            return;
+    for (int status = 0;; std::this_thread::sleep_for(kStopPollInterval)) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR)) return;
+        if (!IsStopRequested()) continue;
+        ::kill(-child, SIGKILL);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        std::this_thread::sleep_for(kStopPollInterval);
+        return;
     }
 }
 

@@ -10,8 +10,9 @@ void CatchStopSignals();
 bool IsStopRequested();
 
 // Runs `body` in a process of its own, for a call that blocks in a loop that hears no signal (a message box), and
-// returns once it has ended, or once a stop is requested, which ends it and every process it started. The new process
-// has only the calling thread, so `body` must need no lock that another thread may hold.
+// returns once it has ended, or once a stop is requested, which ends it and every process it started; at once where
+// one has been requested already. The new process has only the calling thread, so `body` must need no lock that
+// another thread may hold.
 void RunUntilStopRequested(const std::function<void()>& body);
 
 }  // namespace platform
