@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 constexpr mode_t kOwnerOnly = 0600;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
-    throw FileError("cannot " + std::string(action) + " " + path + ": " + std::generic_category().message(code));
+    const std::error_code reason(code, std::generic_category());
+    throw FileError("cannot " + std::string(action) + " " + path + ": " + reason.message(), reason);
 }
 
 void CreateFolders(const fs::path& path) {

@@ -7,13 +7,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, std::error_code reason = {}) : runtime_error(what), reason(reason) {}
+
+    // The system's word for it, where it has one.
+    std::error_code Reason() const { return reason; }
+
+private:
+    std::error_code reason;
 };
 
 // Names are relative to the folder ("save", "dailyrewards/x.json") or absolute paths inside it. A name that leads

@@ -10,7 +10,7 @@ namespace platform {
 // The system lets go of the lock however the process ends, so a crash leaves nothing to clear away.
 class FolderLock {
 public:
-    // Creates the folder. Throws FileError when it cannot be written to or another holds it.
+    // Creates the folder. Throws FileError when it cannot be written to or another holds it, saying so to a player.
     explicit FolderLock(const std::string& folder);
 
 private:

@@ -64,6 +64,34 @@ TEST(PowerUpBar, APlayerUsesAllFiveRunsOutBuysMoreAndKeepsTheStock) {
     EXPECT_EQ(WaitForHome(game)["powerUps"], stock);
 }
 
+// A tap that hits no arrow, on the board just beside one or off the board, does nothing: the hammer stays selected
+// for the arrow that the player meant, which the next tap smashes.
+TEST(PowerUpBar, AMissKeepsTheHammerSelectedForTheArrowThatTheNextTapHits) {
+    const TempFolder data;
+    SaveAtLevel(data, 10);
+    PlaytestProcess game(data, {"--levels", FixturePath("levels")});
+    WaitForHome(game);
+    const Json start = TapIntoLevel(game, "Play");
+    game.TapButton("PU:Hammer");
+    ASSERT_TRUE(game.HasText("Tap any arrow"));
+    for (const char* miss : {"tap-cell 3 2", "tap 20 200"}) {
+        game.Do(miss);
+        game.Do("wait 0.5");
+        EXPECT_TRUE(game.HasText("Tap any arrow")) << miss;
+    }
+    const Json missed = game.State();
+    EXPECT_EQ(missed["board"], start["board"]);
+    EXPECT_EQ(missed["movesLeft"], start["movesLeft"]);
+    EXPECT_EQ(missed["powerUps"], start["powerUps"]);
+
+    TapArrow(game, BlockedArrows(missed).at(0));
+    game.Do("wait 1");
+    const Json used = game.State();
+    EXPECT_EQ(ArrowsLeft(game), start["board"]["arrows"].Items().size() - 1);
+    EXPECT_EQ(used["powerUps"]["Hammer"].AsInt(), start["powerUps"]["Hammer"].AsInt() - 1);
+    EXPECT_FALSE(game.HasText("Tap any arrow"));
+}
+
 // The video rewards' counts, spoiled between two launches: the next launch keeps the spoiled file aside and puts the
 // counts back from the save file's copy, or, where the save has none (it is gone too), starts them afresh, and plays.
 TEST(VideoCapFile, ThatIsDamagedIsPutBackOrKeptAsideAndTheGameStillStarts) {

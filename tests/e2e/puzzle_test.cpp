@@ -64,7 +64,7 @@ TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts)
 }
 
 // A save that can't be read at all: the player is told so over the first level, whose lesson waits until the popup
-// is closed; the next launch says nothing.
+// is closed; neither the next scene nor the next launch says it again.
 TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
     constexpr const char* kNotice = "could not be read. It was set aside";
     const TempFolder data;
@@ -84,6 +84,13 @@ TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
         const Json shown = game.WaitFor([](const Json& state) { return !state["tutorial"].IsNull(); });
         EXPECT_EQ(shown["tutorial"]["id"], "FirstLevel");
         EXPECT_FALSE(game.HasText(kNotice));
+
+        SolveBoard(game);
+        game.WaitForButton("Next");
+        game.TapButton("Next");
+        game.WaitFor([](const Json& state) { return state["level"] == 2; });
+        game.Do("wait 3");
+        EXPECT_FALSE(game.HasText(kNotice)) << "after a change of scene";
         EXPECT_EQ(game.Finish(), 0);
     }
     PlaytestProcess game(data);

@@ -140,7 +140,7 @@ TEST_F(PowerUps, EachIsHeardAndSeenAsItActs) {
 
 TEST_F(PowerUps, EveryWayOutOfASelectionIsFree) {
     Start();
-    for (const char* command : {"tap-button PU:Hammer", "tap-button Close", "tap 20 200"}) {
+    for (const char* command : {"tap-button PU:Hammer", "tap-button Close"}) {
         SCOPED_TRACE(command);
         Press(PUType::Hammer);
         ASSERT_TRUE(app->HasText("Tap any arrow"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <thread>
@@ -25,7 +26,10 @@ public:
               std::mutex mutex;
               std::condition_variable_any never;
               std::unique_lock lock(mutex);
-              if (never.wait_for(lock, over, std::chrono::seconds(30), [&] { return over.stop_requested(); })) return;
+              never.wait_for(lock, over, std::chrono::seconds(30), [&] { return over.stop_requested(); });
+              // The token decides, not what the wait answers: libstdc++ 12's answers false for a stop requested
+              // between two of its own checks, which is no timeout.
+              if (over.stop_requested()) return;
               std::fprintf(stderr, "%s hangs\n", testing::UnitTest::GetInstance()->current_test_info()->name());
               std::_Exit(1);
           }) {}
@@ -130,16 +134,65 @@ TEST(Threads, ARemovedListenerDoesNotRunOnceItsRemovalHasReturned) {
                         lateCalls += *isRemoved;
                     }));
                     *isRemoved = true;
-                    // A Clear on another thread may have taken it first, and be letting it go still.
-                    if (&remove == &removals[0]) {
-                        EXPECT_TRUE(*isReleased);
-                    }
-                    while (!*isReleased) std::this_thread::yield();
+                    // Also where a Clear on another thread took it first.
+                    EXPECT_TRUE(*isReleased);
                 }
             },
             [] { event(); });
         EXPECT_EQ(lateCalls, 0);
         EXPECT_EQ(releasesByTheRaise, 0);
+    }
+}
+
+// However many threads remove a listener at once, none returns before what it captured has been let go: neither one
+// that comes while another lets it go, nor the first of two that waited for a call of it under way. What it captured
+// is slow to go, and tells the removers apart from their returns.
+TEST(Threads, EveryRemovalOfAListenerReturnsOnlyOnceWhatItCapturedIsGone) {
+    using namespace std::chrono_literals;
+    static SharedEvent<> event;
+    const Deadline deadline;
+    const auto waitFor = [](const std::function<bool()>& isDone, std::chrono::milliseconds patience) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (!isDone() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    };
+    const std::function<void(ListenerId)> removals[] = {
+        [](ListenerId id) { event.Remove(id); },
+        [](ListenerId) { event.Clear(); },
+    };
+    for (const bool isWhileItRuns : {false, true}) {
+        for (const auto& remove : removals) {
+            SCOPED_TRACE(testing::Message() << (isWhileItRuns ? "while it runs" : "while it is let go") << ", by "
+                                            << (&remove == &removals[0] ? "Remove" : "Clear"));
+            std::atomic<bool> isRunning = false, isLettingGo = false, isReleased = false;
+            std::atomic<int> started = 0, returned = 0;
+            // It goes once a removal has returned, or after a while, which a removal that waits for it sees out.
+            auto capture = OnRelease([&] {
+                isLettingGo = true;
+                waitFor([&] { return returned > 0; }, 300ms);
+                isReleased = true;
+            });
+            const ListenerId id = event.Add([&, capture = std::move(capture)] {
+                isRunning = true;
+                waitFor([&] { return started == 2; }, 5000ms);
+                std::this_thread::sleep_for(20ms);  // for both to reach their wait
+            });
+            std::array<bool, 2> wasReleased{};
+            std::vector<std::jthread> removers;
+            for (int remover = 0; remover < 2; ++remover) {
+                removers.emplace_back([&, remover] {
+                    if (isWhileItRuns) waitFor([&] { return isRunning.load(); }, 5000ms);
+                    if (!isWhileItRuns && remover == 1) waitFor([&] { return isLettingGo.load(); }, 5000ms);
+                    ++started;
+                    remove(id);
+                    wasReleased[remover] = isReleased;
+                    ++returned;
+                });
+            }
+            if (isWhileItRuns) event();
+            removers.clear();
+            EXPECT_TRUE(wasReleased[0]);
+            EXPECT_TRUE(wasReleased[1]);
+        }
     }
 }
 

@@ -14,10 +14,11 @@
 namespace Varnholt::Framework::Core {
 
 // Listeners are as Event's: one with an owner ends with it. Unlike Event's, a listener is done with once Remove or
-// Clear returns, whichever thread calls it: it won't run again, not even in a raise under way, and what it captured
-// has been let go. A removal made on another thread waits for a call of it that is in progress, so a listener must not
-// wait for a thread that may remove it. One made by the raising thread, from inside a listener, waits for nothing:
-// its own calls end as they will, and the listener's callback goes with the last of them.
+// Clear returns, whichever thread calls it and however many remove it at once: it won't run again, not even in a raise
+// under way, and what it captured has been let go. So a removal waits for a call of it in progress on another thread,
+// and for another thread that is letting it go, and a listener must not wait for a thread that may remove it. One made
+// from inside the listener on the raising thread waits for nothing: its own calls end as they will, and the listener's
+// callback goes with the last of them. Nor does a capture's destructor wait for its own letting go.
 //
 // A callback is let go outside the lock, on the thread that let go of the listener: the one that removed it, the raise
 // that found its owner gone, or the end of its last call. So what a listener captured may add or remove listeners of
@@ -49,12 +50,9 @@ public:
     // Whether an owner lives is known on the main thread only, so it is asked here and nowhere else.
     void operator()(Args... args) {
         assert(engine::IsMainThread() && "a SharedEvent is raised on the main thread");
-        std::vector<std::shared_ptr<void>> unused;
-        const std::vector<std::shared_ptr<Slot>> living = LivingListeners(unused);
-        unused.clear();  // outside the lock, as a capture's destructor may add or remove listeners
-        for (const std::shared_ptr<Slot>& slot : living) {
+        for (const std::shared_ptr<Slot>& slot : LivingListeners()) {
             if (!slot->listener.IsAlive() || !Enter(*slot)) continue;
-            const Call call{*this, *slot};
+            const Call call{*this, slot};
             (*static_cast<Callback*>(slot->listener.callback.get()))(args...);
         }
     }
@@ -64,12 +62,14 @@ private:
         Listener listener;
         std::vector<std::thread::id> callers;  // one entry for each call in progress
         int waiters = 0;                       // removals that wait for its calls to end, and then let it go
-        bool isRemoved = false;                // it stays listed until its calls have ended
+        bool isRemoved = false;                // it stays listed until it has been let go
+        std::thread::id releaser;              // the thread that took its callback to let it go
+        bool isLetGo = false;                  // its callback is gone, and so is the slot from the list
     };
     // Ends a call of a listener, however it ends.
     struct Call {
         SharedEvent& event;
-        Slot& slot;
+        const std::shared_ptr<Slot>& slot;
         ~Call() { event.Leave(slot); }
     };
 
@@ -85,10 +85,8 @@ private:
         return id;
     }
 
-    // What is declared before the lock is let go after it.
     void Drop(const std::function<bool(const Listener&)>& isDropped) {
         const std::thread::id self = std::this_thread::get_id();
-        std::vector<std::shared_ptr<void>> unused;
         std::vector<std::shared_ptr<Slot>> dropped;
         std::unique_lock lock(mutex);
         for (const std::shared_ptr<Slot>& slot : guarded) {
@@ -97,28 +95,53 @@ private:
             ++slot->waiters;
             dropped.push_back(slot);
         }
-        const auto isCalledElsewhere = [self](const std::shared_ptr<Slot>& slot) {
-            return std::ranges::any_of(slot->callers, [self](std::thread::id caller) { return caller != self; });
+        const auto isBusyElsewhere = [self](const std::shared_ptr<Slot>& slot) {
+            const bool isBeingLetGo = !slot->listener.callback && !slot->isLetGo;
+            return (isBeingLetGo && slot->releaser != self) ||
+                   std::ranges::any_of(slot->callers, [self](std::thread::id caller) { return caller != self; });
         };
-        settled.wait(lock, [&] { return std::ranges::none_of(dropped, isCalledElsewhere); });
+        settled.wait(lock, [&] { return std::ranges::none_of(dropped, isBusyElsewhere); });
         for (const std::shared_ptr<Slot>& slot : dropped) --slot->waiters;
-        // Those still called here go as their last calls end; one that another removal waits for goes with that one.
-        std::erase_if(guarded, [&](const std::shared_ptr<Slot>& slot) {
-            if (!slot->isRemoved || !slot->callers.empty() || slot->waiters > 0) return false;
-            unused.push_back(std::move(slot->listener.callback));
-            return true;
+        // Those still called here go as their last calls end, and those that this thread lets go already as that ends.
+        std::erase_if(dropped, [](const std::shared_ptr<Slot>& slot) {
+            return !slot->callers.empty() || !slot->listener.callback;
         });
+        LetGo(lock, dropped);
     }
 
-    // Takes out those whose owners are gone, and hands their callbacks to `unused`. A removed one is its remover's.
-    std::vector<std::shared_ptr<Slot>> LivingListeners(std::vector<std::shared_ptr<void>>& unused) {
-        const std::lock_guard lock(mutex);
-        std::erase_if(guarded, [&](const std::shared_ptr<Slot>& slot) {
-            if (slot->isRemoved || slot->listener.IsAlive() || !slot->callers.empty()) return false;
-            unused.push_back(std::move(slot->listener.callback));
-            return true;
-        });
-        return guarded;
+    // Takes out those whose owners are gone, and lets them go. A removed one is its remover's.
+    std::vector<std::shared_ptr<Slot>> LivingListeners() {
+        std::vector<std::shared_ptr<Slot>> living;
+        std::vector<std::shared_ptr<Slot>> gone;
+        std::unique_lock lock(mutex);
+        for (const std::shared_ptr<Slot>& slot : guarded) {
+            if (slot->isRemoved) continue;
+            if (slot->listener.IsAlive() || !slot->callers.empty()) {
+                living.push_back(slot);
+            } else {
+                slot->isRemoved = true;
+                gone.push_back(slot);
+            }
+        }
+        LetGo(lock, gone);
+        return living;
+    }
+
+    // Lets go of the callbacks of removed listeners that nothing calls, outside the lock, as a capture's destructor may
+    // add or remove listeners; then of their slots, and wakes the removals that wait for them.
+    void LetGo(std::unique_lock<std::mutex>& lock, const std::vector<std::shared_ptr<Slot>>& slots) {
+        if (slots.empty()) return;
+        std::vector<std::shared_ptr<void>> callbacks;
+        for (const std::shared_ptr<Slot>& slot : slots) {
+            slot->releaser = std::this_thread::get_id();
+            callbacks.push_back(std::move(slot->listener.callback));
+        }
+        lock.unlock();
+        callbacks.clear();
+        lock.lock();
+        for (const std::shared_ptr<Slot>& slot : slots) slot->isLetGo = true;
+        std::erase_if(guarded, [](const std::shared_ptr<Slot>& slot) { return slot->isLetGo; });
+        settled.notify_all();
     }
 
     bool Enter(Slot& slot) {
@@ -127,19 +150,18 @@ private:
         slot.callers.push_back(std::this_thread::get_id());
         return true;
     }
-    void Leave(Slot& slot) {
-        std::shared_ptr<void> unused;
-        const std::lock_guard lock(mutex);
-        slot.callers.erase(std::ranges::find(slot.callers, std::this_thread::get_id()));
-        if (!slot.isRemoved) return;
+    void Leave(const std::shared_ptr<Slot>& slot) {
+        std::unique_lock lock(mutex);
+        slot->callers.erase(std::ranges::find(slot->callers, std::this_thread::get_id()));
+        if (!slot->isRemoved) return;
         settled.notify_all();
-        if (!slot.callers.empty() || slot.waiters > 0) return;  // a removal that waits for it lets it go
-        unused = std::move(slot.listener.callback);
-        std::erase_if(guarded, [&](const std::shared_ptr<Slot>& each) { return each.get() == &slot; });
+        // A removal that waits for this call lets it go.
+        if (!slot->callers.empty() || slot->waiters > 0 || !slot->listener.callback) return;
+        LetGo(lock, {slot});
     }
 
     std::mutex mutex;
-    std::condition_variable settled;  // a call of a removed listener has ended
+    std::condition_variable settled;  // a call of a removed listener has ended, or it has been let go
     std::vector<std::shared_ptr<Slot>> guarded;
     uint64_t lastId = 0;
 };

@@ -16,7 +16,6 @@ namespace {
 struct State {
     bool isActive = false;
     Vec2 pressStartPosition{0};
-    bool isPressOnEmptyBoard = false;
 };
 Static<State> state;
 
@@ -27,13 +26,11 @@ bool TakesInput() {
 }
 
 void Press() {
-    state->isPressOnEmptyBoard = false;
     if (EventSystem::IsPointerOverUI()) return;
     state->pressStartPosition = InputController::MousePosition();
     const Ref<Camera> camera = Camera::Main();
     const auto hit = camera ? PickClickable(*camera, state->pressStartPosition) : std::nullopt;
-    state->isPressOnEmptyBoard = !hit;
-    if (!hit) return;
+    if (!hit) return;  // a selected power-up stays selected for the arrow that the player meant
 
     RaycastController::OnObjectTouched();
     if (PUController::SelectedPU()) return PUController::ApplyToElement(hit->clickable, hit->point);
@@ -49,8 +46,6 @@ void Press() {
 void Release() {
     const float travel = Distance(InputController::MousePosition(), state->pressStartPosition);
     if (travel <= RaycastController::DRAG_THRESHOLD_PX && !Input::WasCanceled()) {
-        // A tap beside the arrows puts a selected power-up away; a drag is the player looking for its target.
-        if (state->isPressOnEmptyBoard) PUController::UnselectPowerUp();
         LevelController::OnObjectReleased();
     } else {
         LevelController::OnArrowRemoved();

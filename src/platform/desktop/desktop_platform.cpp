@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <ranges>
 
 #include "platform/desktop/absent_services.h"
 #include "platform/desktop/analytics_file.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/xdg_url_opener.h"
+#include "platform/stop_signal.h"
 
 namespace platform {
 namespace {
@@ -57,6 +59,29 @@ void AddOutsideServices(Platform& device) {
     device.permissions = std::make_unique<NoPermissions>();
 }
 
+// SDL's box breaks lines only where the text does, so each sentence starts a line, and a line of words ends before it
+// is wider than the box's usual width.
+std::string InLines(std::string_view text) {
+    constexpr std::size_t kWidest = 60;  // characters
+    std::string lines;
+    std::size_t lineLength = 0;
+    bool isSentenceEnd = false;
+    for (const auto part : std::views::split(text, ' ')) {
+        const std::string_view word(part.begin(), part.end());
+        if (lineLength > 0 && (isSentenceEnd || lineLength + 1 + word.size() > kWidest)) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+        isSentenceEnd = word.ends_with('.');
+    }
+    return lines;
+}
+
 }  // namespace
 
 Platform MakeDesktopPlatform(const DesktopOptions& options) {
@@ -78,8 +103,11 @@ Platform MakeDesktopPlatform(const DesktopOptions& options) {
 
 void ShowFailure(const std::string& title, const std::string& reason) {
     if (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()) return;
-    // A box that can't be shown leaves the line on standard error, which is said already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+    // SDL's box runs a loop of its own that no signal ends, so it runs apart, where a stop signal closes it. A box that
+    // can't be shown leaves the line on standard error, which is said already.
+    const std::string text = InLines(reason);
+    RunUntilStopRequested(
+        [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr); });
 }
 
 std::string DefaultDataFolder(const std::string& applicationName) {
