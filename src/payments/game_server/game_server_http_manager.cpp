@@ -101,31 +101,18 @@ Handling Classify(const std::string& api, const Response& reply, std::string_vie
 
 bool GameServerHttpManager::Post(HttpRequest task) {
     if (!task.doWithNoToken || !Instance) return false;
-    const std::uint64_t serial = ++Instance->serials;
+    const std::optional<std::uint64_t> serial = Instance->uniqueAPIs.Take(task.api);
+    if (!serial) return false;
     const std::string api = task.api;
-    if (!Instance->uniqueAPIs.try_emplace(api, Sending{.serial = serial}).second) return false;
-    const engine::RoutineHandle routine = Instance->StartRoutine(Instance->DoRequest(std::move(task), serial));
-    if (Sending* sending = Instance->Own(api, serial)) sending->routine = routine;
+    const engine::RoutineHandle routine = Instance->StartRoutine(Instance->DoRequest(std::move(task), *serial));
+    if (EndpointHolds::Hold* hold = Instance->uniqueAPIs.Own(api, *serial)) hold->routine = routine;
     return true;
 }
 
 bool GameServerHttpManager::Abort(std::string_view api) {
-    if (!Instance) return false;
-    const auto found = Instance->uniqueAPIs.find(api);
-    if (found == Instance->uniqueAPIs.end()) return false;
-    const Sending ended = std::move(found->second);
-    Instance->uniqueAPIs.erase(found);
+    if (!Instance || !Instance->uniqueAPIs.Abort(api)) return false;
     DebugLog::Log("【Request {}】 aborted", api);
-    if (ended.task) ended.task->HideWaiting();
-    // Stopped first, so that nothing of it runs when the attempt ends as aborted.
-    ended.routine.Stop();
-    if (ended.attempt) ended.attempt->Abort();
     return true;
-}
-
-GameServerHttpManager::Sending* GameServerHttpManager::Own(const std::string& api, std::uint64_t serial) {
-    const auto found = uniqueAPIs.find(api);
-    return found != uniqueAPIs.end() && found->second.serial == serial ? &found->second : nullptr;
 }
 
 bool GameServerHttpManager::Get(HttpRequest task) {
@@ -148,16 +135,16 @@ void GameServerHttpManager::OnStart() {
 }
 
 engine::Routine GameServerHttpManager::DoRequest(HttpRequest task, std::uint64_t serial) {
-    if (Sending* own = Own(task.api, serial)) own->task = &task;
+    if (EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->task = &task;
     while (true) {
         if (task.delayReq > 0) co_await engine::Seconds(task.delayReq);
         --task.repeat;
         HttpResponse answer;
         if (const std::optional<WebRequest> request = Send(task, answer)) {
-            if (Sending* own = Own(task.api, serial)) own->attempt = request;
+            if (EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->attempt = request;
             task.ShowWaiting();
             answer = co_await *request;
-            if (Sending* own = Own(task.api, serial)) own->attempt.reset();
+            if (EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->attempt.reset();
         } else {
             task.repeat = 0;
             co_await engine::NextFrame();
@@ -200,7 +187,7 @@ platform::HttpRequest GameServerHttpManager::Build(HttpRequest& task) const {
 bool GameServerHttpManager::OnRequestFinished(const HttpRequest& task, const HttpResponse& answer) {
     task.HideWaiting();
     if (IsListed(noHandleResponseAPIs, task.api)) {
-        uniqueAPIs.erase(task.api);
+        uniqueAPIs.Free(task.api);
         return false;
     }
 
@@ -210,7 +197,7 @@ bool GameServerHttpManager::OnRequestFinished(const HttpRequest& task, const Htt
     const Handling handling = isAnswered ? Classify(task.api, *reading.reply, reading.text) : Handling::Fail;
     const bool isRepeated = handling == Handling::Fail && task.repeat > 0;
     // Freed before the caller hears, so that it may ask again at once; one that is sent again keeps its endpoint.
-    if (!isRepeated) uniqueAPIs.erase(task.api);
+    if (!isRepeated) uniqueAPIs.Free(task.api);
     const bool isWithheld = handling == Handling::Swallow || (isRepeated && task.CallOnceWhenError);
     if (!isWithheld && task.OnResult) engine::Guarded([&] { task.OnResult(*reading.reply); });
     if (handling == Handling::Swallow && task.OnWithheld) engine::Guarded([&] { task.OnWithheld(*reading.reply); });

@@ -2,10 +2,9 @@
 // caller hears of it and whether the request is repeated.
 #pragma once
 
-#include <map>
-
 #include "engine/app/web_request.h"
 #include "payments/game_server/http_request.h"
+#include "payments/http/endpoint_holds.h"
 #include "payments/module/instance_component_base.h"
 
 namespace NetWork {
@@ -26,14 +25,6 @@ public:
     static void _SendClientLogError(std::string_view info, bool flag = false);
 
 private:
-    // A request that holds its endpoint, from its post to its end.
-    struct Sending {
-        std::uint64_t serial = 0;
-        engine::RoutineHandle routine;
-        const HttpRequest* task = nullptr;          // in the routine's frame
-        std::optional<engine::WebRequest> attempt;  // the one on its way, if any
-    };
-
     void OnInstanceCreated() override;
     void OnStart() override;
     engine::Routine DoRequest(HttpRequest task, std::uint64_t serial);
@@ -42,11 +33,8 @@ private:
     platform::HttpRequest Build(HttpRequest& task) const;
     // True when the request is to be sent again.
     bool OnRequestFinished(const HttpRequest& task, const platform::HttpResponse& answer);
-    // The endpoint's entry while it is still this request's own, not a later one's.
-    Sending* Own(const std::string& api, std::uint64_t serial);
 
-    std::map<std::string, Sending, std::less<>> uniqueAPIs;  // sending, or waiting to send again
-    std::uint64_t serials = 0;
+    EndpointHolds uniqueAPIs;  // sending, or waiting to send again
     std::string GSAPIURL;
     platform::HttpFields headers;
 };

@@ -19,11 +19,11 @@ void WarnOf(const PayCenterRequest& task, std::string_view failure) {
 
 bool PayCenterHttpManager::Post(PayCenterRequest task) {
     if (!Instance) return false;
-    const std::uint64_t serial = ++Instance->serials;
+    const std::optional<std::uint64_t> serial = Instance->uniqueAPIs.Take(task.api);
+    if (!serial) return false;
     const std::string api = task.api;
-    if (!Instance->uniqueAPIs.try_emplace(api, Sending{.serial = serial}).second) return false;
-    const RoutineHandle routine = Instance->StartRoutine(Instance->Send(std::move(task), serial));
-    if (Sending* sending = Instance->Own(api, serial)) sending->routine = routine;
+    const RoutineHandle routine = Instance->StartRoutine(Instance->Send(std::move(task), *serial));
+    if (NetWork::EndpointHolds::Hold* hold = Instance->uniqueAPIs.Own(api, *serial)) hold->routine = routine;
     return true;
 }
 
@@ -33,22 +33,9 @@ bool PayCenterHttpManager::Get(PayCenterRequest task) {
 }
 
 bool PayCenterHttpManager::Abort(std::string_view api) {
-    if (!Instance) return false;
-    const auto found = Instance->uniqueAPIs.find(api);
-    if (found == Instance->uniqueAPIs.end()) return false;
-    const Sending ended = std::move(found->second);
-    Instance->uniqueAPIs.erase(found);
+    if (!Instance || !Instance->uniqueAPIs.Abort(api)) return false;
     DebugLog::Log("【PayCenter Request {}】 aborted", api);
-    if (ended.task) ended.task->HideWaiting();
-    // Stopped first, so that nothing of it runs when the attempt ends as aborted.
-    ended.routine.Stop();
-    if (ended.attempt) ended.attempt->Abort();
     return true;
-}
-
-PayCenterHttpManager::Sending* PayCenterHttpManager::Own(const std::string& api, std::uint64_t serial) {
-    const auto found = uniqueAPIs.find(api);
-    return found != uniqueAPIs.end() && found->second.serial == serial ? &found->second : nullptr;
 }
 
 void PayCenterHttpManager::OnStart() {
@@ -56,7 +43,7 @@ void PayCenterHttpManager::OnStart() {
 }
 
 Routine PayCenterHttpManager::Send(PayCenterRequest task, std::uint64_t serial) {
-    if (Sending* own = Own(task.api, serial)) own->task = &task;
+    if (NetWork::EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->task = &task;
     if (!FunctionDefine::Instance->IsConfigured()) {
         co_await NextFrame();
         OnRequestFinished(task, HTTPHelper::NotConfigured());
@@ -66,10 +53,10 @@ Routine PayCenterHttpManager::Send(PayCenterRequest task, std::uint64_t serial) 
         if (task.delayRe > 0) co_await Seconds(task.delayRe);
         --task.repeat;
         const WebRequest request = WebRequest::Send(Build(task));
-        if (Sending* own = Own(task.api, serial)) own->attempt = request;
+        if (NetWork::EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->attempt = request;
         task.ShowWaiting();
         const HttpResponse answer = co_await request;
-        if (Sending* own = Own(task.api, serial)) own->attempt.reset();
+        if (NetWork::EndpointHolds::Hold* own = uniqueAPIs.Own(task.api, serial)) own->attempt.reset();
         if (answer.outcome == HttpOutcome::Finished || task.repeat < 1) {
             OnRequestFinished(task, answer);
             co_return;
@@ -96,7 +83,7 @@ HttpRequest PayCenterHttpManager::Build(PayCenterRequest& task) const {
 
 void PayCenterHttpManager::OnRequestFinished(const PayCenterRequest& task, const HttpResponse& answer) {
     task.HideWaiting();
-    uniqueAPIs.erase(task.api);
+    uniqueAPIs.Free(task.api);
     if (answer.Succeeded()) {
         DebugLog::Log("<color=purple>【PayCenter Response {}】 </color>{}", task.api,
                       HTTPHelper::Redacted(answer.body));
