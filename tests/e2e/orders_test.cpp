@@ -224,8 +224,9 @@ struct HeldBack {
 struct Round {
     const char* name;
     bool isPayCenter;
-    int orders;      // left being paid
-    double seconds;  // that the server takes to answer about each
+    int orders;             // left being paid
+    double seconds;         // that the server takes to answer about each
+    bool isByPage = false;  // the new coin pack is paid on the payment page, not by Cash App at once
 };
 
 void PrintTo(const Round& round, std::ostream* out) {
@@ -235,8 +236,9 @@ void PrintTo(const Round& round, std::ostream* out) {
 class ASlowRound : public testing::TestWithParam<Round> {};
 
 // Orders left being paid, about which the server answers slowly or never: the player comes back to the game, which
-// starts a round of questions about them, and buys a coin pack by Cash App, paid at once. The checkout's question
-// goes ahead of the round's, and is answered before the server could have answered even one of the round's. The
+// starts a round of questions about them, and buys a coin pack by Cash App, paid at once, or on the PayPal page. The
+// checkout's question, or the page's, goes ahead of the round's, and is answered before the server could have
+// answered even one of the round's. The
 // round's question that gave way left its order as it was: a later round asks again, and grants it once paid.
 TEST_P(ASlowRound, HoldsNoQuestionThatThePlayerWaitsFor) {
     constexpr auto kBound = std::chrono::seconds(7);  // less than any answer that the round waits for
@@ -260,11 +262,16 @@ TEST_P(ASlowRound, HoldsNoQuestionThatThePlayerWaitsFor) {
     shop.ComeBack();
     ASSERT_EQ(server.TimesAsked(orders.front()), 2);  // the round's question is on its way
 
-    shop.server->Expect(Scenario::Complete);
     game.TapButton("Store");
     ChooseProduct(game, "GoldSmall");
+    if (round.isByPage) {
+        game.TapButton("paypal");
+        game.WaitForButton("Pay");
+    } else {
+        shop.server->Expect(Scenario::Complete);
+    }
     const auto tapped = std::chrono::steady_clock::now();
-    game.TapButton("cash_app");
+    game.TapButton(round.isByPage ? "Pay" : "cash_app");
     game.WaitFor([](const Json& state) { return state["buttons"].ToString().find("\"Claim\"") != std::string::npos; },
                  60);
     EXPECT_LT(std::chrono::steady_clock::now() - tapped, kBound);
@@ -289,7 +296,9 @@ TEST_P(ASlowRound, HoldsNoQuestionThatThePlayerWaitsFor) {
 INSTANTIATE_TEST_SUITE_P(Rounds, ASlowRound,
                          testing::Values(Round{"ThreeOrders8sEachAtThePayCentre", true, 3, 8},
                                          Round{"OneNeverAnsweredAtThePayCentre", true, 1, 600},
-                                         Round{"OneNeverAnsweredAtTheGameServer", false, 1, 600}),
+                                         Round{"OneNeverAnsweredAtTheGameServer", false, 1, 600},
+                                         Round{"EightOrders5sEachThenThePageAtThePayCentre", true, 8, 5, true},
+                                         Round{"OneNeverAnsweredThenThePageAtTheGameServer", false, 1, 600, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
