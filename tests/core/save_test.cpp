@@ -34,8 +34,7 @@ constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteS
 constexpr const char* kSavedLine = "[Save Controller]: Game is saved!";
 constexpr const char* kRecord = "records/record.json";
 // A record file that the game keeps, of a kind that any JSON reads as.
-const RecordFiles::Kind kRecordKind{kRecord,
-                                    [](std::string_view text) { return engine::Json::TryParse(text).has_value(); }};
+const RecordFiles::Kind kRecordKind{kRecord, engine::Json::Parse};
 // How long a test waits for another thread before it fails.
 constexpr std::chrono::seconds kPatience{20};
 

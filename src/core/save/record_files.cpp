@@ -29,8 +29,14 @@ std::string NameInFolder(const std::string& path) {
 
 }  // namespace
 
-RecordFiles::Kind::Kind(std::string_view name, Check reads) {
-    Kinds().insert_or_assign(std::string(name), std::move(reads));
+RecordFiles::Kind::Kind(std::string_view name, Reader read) {
+    Kinds().insert_or_assign(std::string(name), [read = std::move(read)](std::string_view text) {
+        try {
+            return !text.empty() && (read(text), true);
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 std::shared_ptr<RecordFiles> RecordFiles::Shared() {

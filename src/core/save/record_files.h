@@ -44,12 +44,14 @@ class RecordFiles {
 public:
     // Whether a text holds a record of its kind as its owner reads it: what a load of that record would not refuse.
     using Check = std::function<bool(std::string_view text)>;
+    // Reads a text as the record's owner loads it, and throws where it holds no record of its kind.
+    using Reader = std::function<void(std::string_view text)>;
     // The record files that the game keeps. Each owner makes one at namespace scope for its file, named as in the data
-    // folder ("dailyrewards/dailyrewards_save.json"), with the check of its kind; it holds for the process. A save may
-    // be damaged or forged, and name any file with any text: only these files are put back from its copies, and only
-    // from a copy that passes its check.
+    // folder ("dailyrewards/dailyrewards_save.json"), with the way it reads its kind; it holds for the process. A text
+    // reads where that doesn't throw, and an empty one never does. A save may be damaged or forged, and name any file
+    // with any text: only these files are put back from its copies, and only from a copy that reads.
     struct Kind {
-        Kind(std::string_view name, Check reads);
+        Kind(std::string_view name, Reader read);
     };
 
     // The running application's. Main thread only; the object may be held and used on any thread.

@@ -34,23 +34,14 @@ Data Parse(std::string_view text) {
     return data;
 }
 
-// An empty file is no record: read, it starts the rewards afresh.
-template <class Data>
-bool Reads(std::string_view text) {
-    try {
-        return !text.empty() && (Parse<Data>(text), true);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 template <class Data>
 std::string NameInFolder() {
     return std::string(Data::kFolder) + "/" + std::string(Data::kFileName);
 }
 
-const RecordFiles::Kind kDailyFile{NameInFolder<DailyRewardsSaveData>(), Reads<DailyRewardsSaveData>};
-const RecordFiles::Kind kTimedFile{NameInFolder<TimedRewardsSaveData>(), Reads<TimedRewardsSaveData>};
+// An empty file is no record: read, it starts the rewards afresh.
+const RecordFiles::Kind kDailyFile{NameInFolder<DailyRewardsSaveData>(), Parse<DailyRewardsSaveData>};
+const RecordFiles::Kind kTimedFile{NameInFolder<TimedRewardsSaveData>(), Parse<TimedRewardsSaveData>};
 
 template <class Data>
 Data& SaveObject() {

@@ -22,13 +22,7 @@ PiggyBankSaveData Parse(std::string_view text) {
     return record;
 }
 
-const RecordFiles::Kind kFile{PiggyBankPersistence::FileName.substr(1), [](std::string_view text) {
-                                  try {
-                                      return (Parse(text), true);
-                                  } catch (const std::exception&) {
-                                      return false;
-                                  }
-                              }};
+const RecordFiles::Kind kFile{PiggyBankPersistence::FileName.substr(1), Parse};
 
 }  // namespace
 

@@ -29,15 +29,13 @@ bool IsSound(const PowerUpData& record) {
 }
 
 // What SaveSystem reads the file with, and the counts' own check.
-bool Reads(std::string_view text) {
-    try {
-        return !text.empty() && std::ranges::all_of(FromJson<PowerUpSaveModel>(text).allPowerUps, IsSound);
-    } catch (const JsonError&) {
-        return false;
+void Read(std::string_view text) {
+    if (!std::ranges::all_of(FromJson<PowerUpSaveModel>(text).allPowerUps, IsSound)) {
+        throw std::runtime_error("A record holds an impossible value");
     }
 }
 
-const RecordFiles::Kind kFile{std::string(WatchAdsManager::FILE_NAME) + ".json", Reads};
+const RecordFiles::Kind kFile{std::string(WatchAdsManager::FILE_NAME) + ".json", Read};
 
 // Nothing, once it is set aside, for a file that can't be read or whose counts make no sense.
 std::optional<PowerUpSaveModel> ReadUnlessDamaged() {
