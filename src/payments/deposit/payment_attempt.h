@@ -85,17 +85,18 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // Every question about an order goes through here or AskInRound: the checkout's, the card form's, the payment
     // page's and `EarlierOrders`' here, since the player waits for their answers; the background rounds' there. It
     // asks the order's server about it and settles what it answers. Only "no such order" disowns it; any other error,
-    // no answer, and one that the client keeps to itself leave it Unanswered.
+    // a state that the game doesn't know, no answer, and one that the client keeps to itself say nothing of it (see
+    // Unheard).
     // Each endpoint takes one question at a time. The rest wait: every one that the player waits for ahead of every
-    // round's, and those of one kind in the order asked; what an asker asks as it hears its answer waits behind them.
-    // A round's question on its way, or waiting to be sent again, gives way to one that the player waits for, which
-    // is then sent at once: it is ended at its endpoint, and its askers hear Unanswered, with the order left as it
-    // was, for a later round to ask again. One about an order already being asked about hears the same answer,
-    // settled once, as the most pressing of those who asked (a checkout's over a round's, the page's over the rest);
-    // but one with `page`, the question after the payment page, is sent with that page's end: it joins a question
-    // that is waiting, which then carries the end, and never one already sent without it. So each is answered. The
-    // wait named `waitName` shows from now until the answer; an empty one shows none. False only where the question
-    // can't be sent at all: `onSettled` then never runs.
+    // round's, and those of one kind in the order asked; what an asker asks as it hears its answer waits behind them. A
+    // round's question on its way, or waiting to be sent again, gives way to one that the player waits for, which is
+    // then sent at once: it is ended at its endpoint, and its askers hear Unanswered, with the order left as it was,
+    // for a later round to ask again; so does one about the same order. Otherwise one about an order already being
+    // asked about hears the same answer, settled once, as the most pressing of those who asked (a checkout's over a
+    // round's, the page's over the rest); but one with `page`, the question after the payment page, is sent with that
+    // page's end: it joins a question that is waiting, which then carries the end, and never one already sent without
+    // it. So each is answered. The wait named `waitName` shows from now until the answer; an empty one shows none.
+    // False only where the question can't be sent at all: `onSettled` then never runs.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
              std::optional<PageEnd> page = std::nullopt) const;
     // A background round's question, which nobody waits for on screen: it shows no wait, and goes after every
