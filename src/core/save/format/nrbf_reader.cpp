@@ -94,7 +94,7 @@ struct DeclaredClass {
     };
     const ClassLayout* layout = nullptr;
     std::vector<Slot> slots;
-    std::vector<bool> declared;  // of each member of the layout
+    std::shared_ptr<std::vector<bool>> declared;  // of each member of the layout
 };
 
 // What one record stands for: a value, or a run of nulls.
@@ -208,7 +208,7 @@ private:
         using enum RecordType;
         auto declared = std::make_shared<DeclaredClass>();
         declared->layout = &KnownClass(input.Text());
-        declared->declared.resize(declared->layout->members.size());
+        declared->declared = std::make_shared<std::vector<bool>>(declared->layout->members.size());
         // Slots are added as their names are read, so a false count runs into the end of the input.
         for (std::int32_t count = input.Count(); count > 0; --count) {
             declared->slots.push_back(SlotFor(*declared, input.Text()));
@@ -227,11 +227,11 @@ private:
         const auto& members = declared.layout->members;
         const auto known = std::ranges::find(members, name, &Member::name);
         const auto index = static_cast<std::size_t>(known - members.begin());
-        if (known == members.end() || declared.declared[index]) {
+        if (known == members.end() || (*declared.declared)[index]) {
             declaresForeignMember = true;
             return {};
         }
-        declared.declared[index] = true;
+        (*declared.declared)[index] = true;
         return {known->type, index};
     }
 
@@ -288,7 +288,7 @@ private:
 
 bool ClassObject::Declares(std::string_view member) const {
     const auto known = std::ranges::find(layout->members, member, &Member::name);
-    return known != layout->members.end() && declared[known - layout->members.begin()];
+    return known != layout->members.end() && (*declared)[known - layout->members.begin()];
 }
 
 Graph Read(std::string_view bytes, std::span<const ClassLayout* const> knownClasses) {

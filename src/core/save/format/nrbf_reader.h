@@ -2,6 +2,7 @@
 // and time, memory and depth are bounded by the size of the input, whatever lengths it claims.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <variant>
@@ -21,7 +22,8 @@ using Value = std::variant<std::monostate, PrimitiveValue, ObjectId>;
 struct ClassObject {
     const ClassLayout* layout = nullptr;  // one of the caller's
     std::vector<Value> values;            // in the order of that layout; null where the stream lacks the member
-    std::vector<bool> declared;           // whether the stream has the member, in the same order
+    // Whether the stream has the member, in the same order; shared by the objects of one declaration.
+    std::shared_ptr<const std::vector<bool>> declared;
 
     bool Declares(std::string_view member) const;
 };
