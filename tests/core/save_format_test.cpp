@@ -175,12 +175,17 @@ std::string SaveOfEntriesDeclaredApart(const nrbf::ClassLayout& root,
 // A class that lacks a member that a save is read by, or names one that it doesn't have, as one with a changed letter
 // does, is damage: the stream is refused, not read as fewer entries. A salvage keeps every entry whose own class still
 // names its key and its text; in our files the entries share the first one's class, which a name changed there reaches.
+// An entry under the key of an earlier one is damage too, and only the earlier one is kept.
 TEST(SaveFormat, AClassThatLacksAMemberOrNamesAForeignOneIsRefusedAndASalvageKeepsWhatItCan) {
-    SaveSnapshot sound{.gameTime = 2.5f};
-    for (int key = 1; key <= 3; ++key) {
-        sound.entries.push_back({key, std::make_shared<std::string>(R"({"value":)" + std::to_string(key) + "}")});
-    }
-    const std::string ours = sound.Encode();
+    const auto ofKeys = [](std::initializer_list<int> keys) {
+        SaveSnapshot snapshot{.gameTime = 2.5f};
+        for (const int key : keys) {
+            snapshot.entries.push_back(
+                {key, std::make_shared<std::string>(R"({"value":)" + std::to_string(key) + "}")});
+        }
+        return snapshot.Encode();
+    };
+    const std::string ours = ofKeys({1, 2, 3});
     const auto renamed = [&ours](std::string_view member, std::string_view as) {
         std::string bytes = ours;
         return bytes.replace(bytes.find(member), member.size(), as);
@@ -202,6 +207,7 @@ TEST(SaveFormat, AClassThatLacksAMemberOrNamesAForeignOneIsRefusedAndASalvageKee
         {"hash renamed", renamed("hash", "hasH"), {}},
         {"gameTime renamed", renamed("gameTime", "gameTimE"), {1, 2, 3}, 0},
         {"the list's items renamed", renamed("_items", "_itemz"), {1, 2, 3}},
+        {"two entries under one key", ofKeys({1, 2, 1}), {1, 2}},
         {"no saveObjects", SaveOfEntriesDeclaredApart(rootWithout, {&Container, &Container}), {}},
         {"a member added to the root", SaveOfEntriesDeclaredApart(rootWithMore, {&Container, &Container}), {1, 2}},
         {"one entry's json renamed", SaveOfEntriesDeclaredApart(Root, {&Container, &misnamed, &Container}), {1, 3}},
