@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/name_hash.h"
 #include "core/save/format/nrbf_reader.h"
@@ -20,17 +21,16 @@ using nrbf::RecordType;
 constexpr std::string_view ContainerName = "Varnholt.Framework.Core.SavedDataContainer";
 const nrbf::ClassLayout Root{"Varnholt.Framework.Core.GlobalSave",
                              {{"lastExitTime", {BinaryType::Primitive, PrimitiveType::DateTime}},
-                              {"addedLater", {BinaryType::Primitive, PrimitiveType::Int16}},
                               {"gameTime", {BinaryType::Primitive, PrimitiveType::Single}},
                               {"saveObjects", {BinaryType::Object}}}};
 const nrbf::ClassLayout Container{ContainerName, {{"json", {BinaryType::String}}, {"hash", {BinaryType::Object}}}};
 
-// A stream from another library whose root has other ids and members, up to the value of `saveObjects`.
+// A stream from another library whose root has other ids, and only the members that we read, up to the value of
+// `saveObjects`.
 nrbf::Writer ForeignStream() {
     nrbf::Writer out(70, 71, "Other, Version=2.0.0.0");
     out.BeginClass(70, Root);
     out.Primitive(std::uint64_t{12345});
-    out.Primitive(std::int16_t{9});
     out.Primitive(2.5f);
     return out;
 }
@@ -101,9 +101,11 @@ TEST(SaveFormat, ReadsInlineObjectsSharedTextsNullRunsAndUntypedClasses) {
     out.Primitive(RecordType::ClassWithMembers);
     out.Primitive(11);
     ShortText(out, ContainerName);
-    out.Primitive(1);
+    out.Primitive(2);
+    ShortText(out, "json");
     ShortText(out, "hash");
     out.Primitive(71);
+    out.Nulls(1);
     out.Primitive(3);
 
     // Written back and read again, the shared text must still be there for both entries.
@@ -139,6 +141,98 @@ TEST(SaveFormat, RefusesHostileStreams) {
     }
 }
 
+// A save with entries keyed 1, 2 and 3, each written with a class declaration of its own, as another serializer may
+// write them. Each entry's text is {"value":KEY}.
+std::string SaveOfEntriesDeclaredApart(const nrbf::ClassLayout& root,
+                                       std::initializer_list<const nrbf::ClassLayout*> containers) {
+    nrbf::Writer out(1, 2, "Other, Version=2.0.0.0");
+    out.BeginClass(1, root);
+    for (const nrbf::Member& member : root.members) {
+        switch (member.type.primitive) {
+            case PrimitiveType::DateTime: out.Primitive(std::uint64_t{12345}); break;
+            case PrimitiveType::Single: out.Primitive(2.5f); break;
+            case PrimitiveType::Int16: out.Primitive(std::int16_t{9}); break;
+            default: out.Reference(3);
+        }
+    }
+    out.BeginArray(3, std::ssize(containers), ContainerName);
+    for (int key = 1; key <= std::ssize(containers); ++key) out.Reference(10 + key);
+    int key = 1;
+    for (const nrbf::ClassLayout* container : containers) {
+        out.BeginClass(10 + key, *container);
+        for (const nrbf::Member& member : container->members) {
+            if (member.type.kind == BinaryType::String) {
+                out.StringObject(20 + key, R"({"value":)" + std::to_string(key) + "}");
+            } else {
+                BoxedInt(out, key);
+            }
+        }
+        ++key;
+    }
+    return out.Finish();
+}
+
+// A class that lacks a member that a save is read by, or names one that it doesn't have, as one with a changed letter
+// does, is damage: the stream is refused, not read as fewer entries. A salvage keeps every entry whose own class still
+// names its key and its text; in our files the entries share the first one's class, which a name changed there reaches.
+// An entry under the key of an earlier one is damage too, and only the earlier one is kept.
+TEST(SaveFormat, AClassThatLacksAMemberOrNamesAForeignOneIsRefusedAndASalvageKeepsWhatItCan) {
+    const auto ofKeys = [](std::initializer_list<int> keys) {
+        SaveSnapshot snapshot{.gameTime = 2.5f};
+        for (const int key : keys) {
+            snapshot.entries.push_back(
+                {key, std::make_shared<std::string>(R"({"value":)" + std::to_string(key) + "}")});
+        }
+        return snapshot.Encode();
+    };
+    const std::string ours = ofKeys({1, 2, 3});
+    const auto renamed = [&ours](std::string_view member, std::string_view as) {
+        std::string bytes = ours;
+        return bytes.replace(bytes.find(member), member.size(), as);
+    };
+    const nrbf::ClassLayout rootWithout{Root.name, {Root.members[0], Root.members[1]}};
+    nrbf::ClassLayout rootWithMore = Root;
+    rootWithMore.members.push_back({"addedLater", {BinaryType::Primitive, PrimitiveType::Int16}});
+    const nrbf::ClassLayout misnamed{ContainerName, {{"jsoN", {BinaryType::String}}, Container.members[1]}};
+    const nrbf::ClassLayout without{ContainerName, {Container.members[1]}};
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::int32_t> kept;  // none where the salvage refuses too
+        float gameTime = 2.5f;
+    } cases[] = {
+        {"saveObjects renamed", renamed("saveObjects", "saveObjectz"), {1, 2, 3}},
+        {"json renamed", renamed("json", "jsoN"), {}},
+        {"hash renamed", renamed("hash", "hasH"), {}},
+        {"gameTime renamed", renamed("gameTime", "gameTimE"), {1, 2, 3}, 0},
+        {"the list's items renamed", renamed("_items", "_itemz"), {1, 2, 3}},
+        {"two entries under one key", ofKeys({1, 2, 1}), {1, 2}},
+        {"no saveObjects", SaveOfEntriesDeclaredApart(rootWithout, {&Container, &Container}), {}},
+        {"a member added to the root", SaveOfEntriesDeclaredApart(rootWithMore, {&Container, &Container}), {1, 2}},
+        {"one entry's json renamed", SaveOfEntriesDeclaredApart(Root, {&Container, &misnamed, &Container}), {1, 3}},
+        {"one entry without json", SaveOfEntriesDeclaredApart(Root, {&without, &Container, &Container}), {2, 3}},
+    };
+    ASSERT_EQ(SaveSnapshot::Decode(SaveOfEntriesDeclaredApart(Root, {&Container, &Container})).entries.size(), 2u);
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        EXPECT_THROW(SaveSnapshot::Decode(damage.bytes), FormatError);
+        if (damage.kept.empty()) {
+            EXPECT_THROW(SaveSnapshot::Salvage(damage.bytes), FormatError);
+            continue;
+        }
+        const SaveSnapshot salvaged = SaveSnapshot::Salvage(damage.bytes);
+        EXPECT_EQ(salvaged.damage, SaveSnapshot::Damage::PartRead);
+        EXPECT_EQ(salvaged.gameTime, damage.gameTime);
+        std::vector<std::int32_t> kept;
+        for (const SaveSnapshot::Entry& entry : salvaged.entries) {
+            kept.push_back(entry.hash);
+            EXPECT_EQ(*entry.json, R"({"value":)" + std::to_string(entry.hash) + "}");
+        }
+        EXPECT_EQ(kept, damage.kept);
+    }
+}
+
 // How much of a stream that the reader refuses, with one byte changed, it takes to find the fault: of any shorter start
 // it only says that the stream ends early, and so of the whole where that is the fault.
 std::size_t FaultFoundAfter(std::string_view bytes, std::size_t changedAt) {
@@ -166,10 +260,13 @@ std::size_t FaultFoundAfter(std::string_view bytes, std::size_t changedAt) {
 }
 
 // A changed byte is a fault that the reader finds there or further on, where the stream stops making sense, and a
-// salvage reads nothing past that: it keeps what it keeps of the stream cut where the fault is found.
+// salvage reads nothing past that: it keeps what it keeps of the stream cut where the fault is found. A stream that is
+// not refused still holds every entry once, with a text where the file had one: a changed byte may change what an
+// entry says, but an entry lost without a word, or hidden behind another under the same key, would start afresh and be
+// written over at the next save.
 TEST(SaveFormat, EveryTruncationIsRefusedAndNoChangedByteDoesWorse) {
     const std::string bytes = test::ReadFixture("saves/player.bin");
-    const std::size_t entries = SaveSnapshot::Decode(bytes).entries.size();
+    const std::vector<SaveSnapshot::Entry> entries = SaveSnapshot::Decode(bytes).entries;
     const auto kept = [](std::string_view damaged) {
         try {
             return SaveSnapshot::Salvage(damaged).entries.size();
@@ -187,7 +284,14 @@ TEST(SaveFormat, EveryTruncationIsRefusedAndNoChangedByteDoesWorse) {
             std::string damaged = bytes;
             damaged[at] = static_cast<char>(value);
             try {
-                ASSERT_LE(SaveSnapshot::Decode(damaged).entries.size(), entries);
+                const SaveSnapshot decoded = SaveSnapshot::Decode(damaged);
+                ASSERT_EQ(decoded.entries.size(), entries.size());
+                std::set<std::int32_t> keys;
+                for (std::size_t i = 0; i < entries.size(); ++i) {
+                    ASSERT_EQ(!decoded.entries[i].json, !entries[i].json) << "entry " << i;
+                    keys.insert(decoded.entries[i].hash);
+                }
+                ASSERT_EQ(keys.size(), entries.size()) << "an entry stands twice, in place of another";
                 continue;
             } catch (const FormatError&) {
                 // refused: what a salvage keeps of it is checked

@@ -461,8 +461,10 @@ TEST_F(Saves, ADamagedEntryCostsOnlyWhatCannotBeReadAndACopyIsKept) {
     EXPECT_EQ(SaveController::Damage(), SaveSnapshot::Damage::None);
 }
 
-// Each case is a file cut short, or with zeros over its end, between two launches; a file is written as its entries
-// are, first to last. Only an entry read whole is kept: the others start afresh, as a new player's.
+// Each case is a file cut short, or with zeros over its end, or with a letter changed in a member's name, between two
+// launches; a file is written as its entries are, first to last. Only an entry read whole is kept: the others start
+// afresh, as a new player's. A file lists its entries twice, in the record's array and in its working list, so the
+// array's name changed leaves them; the entries share the first one's member names, so a change there leaves none.
 TEST_F(Saves, ADamagedFileKeepsTheEntriesReadWholeAndACopyUntilItIsWrittenWhole) {
     const auto entry = [](std::string_view name, const char* json) {
         return SaveSnapshot::Entry{NameHash(name), std::make_shared<std::string>(json)};
@@ -473,6 +475,10 @@ TEST_F(Saves, ADamagedFileKeepsTheEntriesReadWholeAndACopyUntilItIsWrittenWhole)
                R"({"value":3})")}}.Encode();
     const auto within = [&sound](std::string_view text) { return sound.find(text) + text.size() / 2; };
     const auto zerosFrom = [&sound](std::size_t at) { return sound.substr(0, at) + std::string(sound.size() - at, 0); };
+    const auto renamed = [&sound](std::string_view member, std::string_view as) {
+        std::string file = sound;
+        return file.replace(file.find(member), member.size(), as);
+    };
     using enum SaveSnapshot::Damage;
     const struct {
         const char* name;
@@ -485,6 +491,8 @@ TEST_F(Saves, ADamagedFileKeepsTheEntriesReadWholeAndACopyUntilItIsWrittenWhole)
         {"cut in the last entry", sound.substr(0, within(R"({"value":3})")), 8, 4, 0, PartRead},
         {"cut in the second entry", sound.substr(0, within("MaxReachedLevelIndex")), 8, 0, 0, PartRead},
         {"zeros from the last entry on", zerosFrom(within(R"({"value":3})")), 8, 4, 0, PartRead},
+        {"saveObjects renamed", renamed("saveObjects", "saveObjectz"), 8, 4, 3, PartRead},
+        {"json renamed", renamed("json", "jsoN"), 0, 0, 0, Unread},
         {"cut in the first entry", sound.substr(0, within(R"({"value":8})")), 0, 0, 0, Unread},
         {"zeros", zerosFrom(0), 0, 0, 0, Unread},
     };

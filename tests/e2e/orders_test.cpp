@@ -107,17 +107,24 @@ TEST_P(ACardPaymentBeingPaid, OutlivesAClockMovedOn73HoursAndIsGrantedOnceWhenPa
 INSTANTIATE_TEST_SUITE_P(Either, ACardPaymentBeingPaid,
                          testing::Values(ClockMove::SkippedWhileRunning, ClockMove::RelaunchedLater));
 
-// A save file cut short between two launches still holds the order that was being paid: the next launch says once that
+// How a save file is damaged between two launches.
+struct SaveDamage {
+    const char* name;
+    std::string (*apply)(std::string sound);
+};
+
+class DamagedSave : public testing::TestWithParam<SaveDamage> {};
+
+// A save file damaged between two launches still holds the order that was being paid: the next launch says once that
 // the save was damaged, keeps what it could read, and asks about the order, which the server has paid meanwhile.
-TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsToldOnce) {
+TEST_P(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsToldOnce) {
     constexpr const char* kNotice = "could not be read in full";
     Sandboxed shop(6);
     const Json before = shop.Launch();
     shop.BuyCoinsLeftPending();
     shop.Quit();
-    const std::string sound = shop.data.Read("save").value();
-    const std::string cut = sound.substr(0, sound.size() - 40);
-    shop.data.Write("save", cut);
+    const std::string damaged = GetParam().apply(shop.data.Read("save").value());
+    shop.data.Write("save", damaged);
     ASSERT_TRUE(shop.server->Settle(shop.server->Orders().back().number, sandbox::OrderState::Paid));
 
     shop.game.emplace(shop.data, std::vector<std::string>{"--config", shop.config});
@@ -126,7 +133,7 @@ TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsTo
         return state["scene"] == "Menu" && state["texts"].ToString().find(kNotice) != std::string::npos;
     });
     EXPECT_EQ(told["level"], before["level"]);
-    EXPECT_EQ(shop.data.Read("save.damaged"), cut);
+    EXPECT_EQ(shop.data.Read("save.damaged"), damaged);
     shop.game->TapButton("Close");
     Claim(*shop.game);
     EXPECT_EQ(shop.Coins(), before["coins"].AsInt() + 500);
@@ -142,6 +149,15 @@ TEST(DamagedSave, StillYieldsItsOrderBeingPaidWhichIsGrantedOnceAndThePlayerIsTo
     EXPECT_FALSE(shop.data.Read("save.damaged.2"));
     shop.Quit();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSave,
+    testing::Values(SaveDamage{"Cut40BytesShort", [](std::string sound) { return sound.substr(0, sound.size() - 40); }},
+                    // One letter of the name under which the record keeps its entries.
+                    SaveDamage{
+                        "EntriesMemberRenamed",
+                        [](std::string sound) { return sound.replace(sound.find("saveObjects"), 11, "saveObjectz"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A bank bought by PayPal while the server says pending, then forgotten by a restarted server: a year later the panel
 // sells it again, its coins can be had, and the order is asked about until the game has seen its limit pass.

@@ -94,6 +94,7 @@ struct DeclaredClass {
     };
     const ClassLayout* layout = nullptr;
     std::vector<Slot> slots;
+    std::shared_ptr<std::vector<bool>> declared;  // of each member of the layout
 };
 
 // What one record stands for: a value, or a run of nulls.
@@ -117,6 +118,7 @@ public:
         } catch (const FormatError&) {
             if (!keepWhatIsWhole) throw;
         }
+        Require(keepWhatIsWhole || !declaresForeignMember, "a class names a member that it doesn't have");
         return std::move(graph);
     }
 
@@ -206,9 +208,10 @@ private:
         using enum RecordType;
         auto declared = std::make_shared<DeclaredClass>();
         declared->layout = &KnownClass(input.Text());
+        declared->declared = std::make_shared<std::vector<bool>>(declared->layout->members.size());
         // Slots are added as their names are read, so a false count runs into the end of the input.
         for (std::int32_t count = input.Count(); count > 0; --count) {
-            declared->slots.push_back(SlotFor(*declared->layout, input.Text()));
+            declared->slots.push_back(SlotFor(*declared, input.Text()));
         }
         if (type == SystemClassWithMembersAndTypes || type == ClassWithMembersAndTypes) {
             for (auto& slot : declared->slots) slot.type.kind = input.Next<BinaryType>();
@@ -218,11 +221,18 @@ private:
         return Remember(id, std::move(declared));
     }
 
-    // A declaration without types relies on the reader's own.
-    static DeclaredClass::Slot SlotFor(const ClassLayout& layout, std::string_view name) {
-        const auto known = std::ranges::find(layout.members, name, &Member::name);
-        if (known == layout.members.end()) return {};
-        return {known->type, static_cast<std::size_t>(known - layout.members.begin())};
+    // A declaration without types relies on the reader's own. A name that the class doesn't have, as one with a
+    // changed letter, leaves the member that it stood for undeclared; that member's values would be lost unseen.
+    DeclaredClass::Slot SlotFor(DeclaredClass& declared, std::string_view name) {
+        const auto& members = declared.layout->members;
+        const auto known = std::ranges::find(members, name, &Member::name);
+        const auto index = static_cast<std::size_t>(known - members.begin());
+        if (known == members.end() || (*declared.declared)[index]) {
+            declaresForeignMember = true;
+            return {};
+        }
+        (*declared.declared)[index] = true;
+        return {known->type, index};
     }
 
     Type ReadTypeDetails(BinaryType kind) {
@@ -237,7 +247,7 @@ private:
     }
 
     ClassObject ReadMembers(const DeclaredClass& declared) {
-        ClassObject object{declared.layout, std::vector<Value>(declared.layout->members.size())};
+        ClassObject object{declared.layout, std::vector<Value>(declared.layout->members.size()), declared.declared};
         for (std::int64_t index = 0; index < std::ssize(declared.slots);) {
             const auto& slot = declared.slots[index];
             const Run run = ReadRun(slot.type, std::ssize(declared.slots) - index);
@@ -271,9 +281,15 @@ private:
     std::unordered_map<ObjectId, std::shared_ptr<const DeclaredClass>> classes;
     Graph graph;
     int depth = 0;
+    bool declaresForeignMember = false;
 };
 
 }  // namespace
+
+bool ClassObject::Declares(std::string_view member) const {
+    const auto known = std::ranges::find(layout->members, member, &Member::name);
+    return known != layout->members.end() && (*declared)[known - layout->members.begin()];
+}
 
 Graph Read(std::string_view bytes, std::span<const ClassLayout* const> knownClasses) {
     return Parser(bytes, knownClasses).Parse(false);

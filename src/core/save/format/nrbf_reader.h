@@ -2,6 +2,7 @@
 // and time, memory and depth are bounded by the size of the input, whatever lengths it claims.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <variant>
@@ -21,6 +22,10 @@ using Value = std::variant<std::monostate, PrimitiveValue, ObjectId>;
 struct ClassObject {
     const ClassLayout* layout = nullptr;  // one of the caller's
     std::vector<Value> values;            // in the order of that layout; null where the stream lacks the member
+    // Whether the stream has the member, in the same order; shared by the objects of one declaration.
+    std::shared_ptr<const std::vector<bool>> declared;
+
+    bool Declares(std::string_view member) const;
 };
 
 struct ArrayObject {
@@ -46,9 +51,14 @@ struct Graph {
 };
 
 // Throws FormatError. A generic class is recognised by its name without the type arguments, which name libraries.
+// A class that the stream declares with a member that ours doesn't have, or with one member twice, is refused once the
+// rest of the stream is read, so that a fault in its structure is the one reported. A member that the stream doesn't
+// declare is left to the caller, who knows which of them it needs.
 Graph Read(std::string_view bytes, std::span<const ClassLayout* const> knownClasses);
 // For a stream that Read refuses, as one cut short: the objects that were read whole before the fault. An object that
-// the fault fell in is not among them, nor is anything after it. Throws FormatError only where the header is unread.
+// the fault fell in is not among them, nor is anything after it. A member that its class doesn't have is no fault
+// here: its values are passed over, and the object keeps the members that are ours. Throws FormatError only where the
+// header is unread.
 Graph ReadUpToFault(std::string_view bytes, std::span<const ClassLayout* const> knownClasses);
 
 }  // namespace Varnholt::Framework::Core::nrbf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <unordered_set>
 
 #include "core/save/format/nrbf_reader.h"
 #include "core/save/format/nrbf_writer.h"
@@ -105,11 +106,18 @@ public:
         if (object.layout != &layout) throw FormatError("an object is not a " + std::string(layout.name));
     }
 
-    const Value& operator[](std::string_view name) const { return object.values[IndexOf(name)]; }
+    bool Declares(std::string_view name) const { return object.Declares(name); }
+
+    // A member that the stream doesn't declare is not a null one: its value was there, under a name we can't read.
+    const Value& operator[](std::string_view name) const {
+        if (!Declares(name))
+            throw FormatError(std::string(object.layout->name) + " lacks its member " + std::string(name));
+        return object.values[IndexOf(name)];
+    }
 
     std::uint64_t Bits(std::string_view name) const {
         const std::size_t index = IndexOf(name);
-        const auto* value = std::get_if<PrimitiveValue>(&object.values[index]);
+        const auto* value = std::get_if<PrimitiveValue>(&(*this)[name]);
         if (!value || value->type != object.layout->members[index].type.primitive) {
             throw FormatError(std::string(name) + " is missing or has the wrong type");
         }
@@ -144,10 +152,15 @@ SaveSnapshot::Entry ReadEntry(const Graph& graph, const Value& element,
 std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObject& containers, Unread unread) {
     // A text that many entries refer to is copied once, or a small file could claim a great deal of memory.
     std::unordered_map<const std::string_view*, SharedText> texts;
+    // The record never holds two entries under one key. A file that does, as one whose reference to an entry was
+    // changed to another's, has lost the entry that it no longer refers to; the first of the two is the one fetched.
+    std::unordered_set<std::int32_t> keys;
     std::vector<SaveSnapshot::Entry> entries;
     for (const Value& element : containers.elements) {
         try {
-            entries.push_back(ReadEntry(graph, element, texts));
+            SaveSnapshot::Entry entry = ReadEntry(graph, element, texts);
+            if (!keys.insert(entry.hash).second) throw FormatError("two entries of the save have one key");
+            entries.push_back(std::move(entry));
         } catch (const FormatError&) {
             if (unread == Unread::Refused) throw;
         }
@@ -155,14 +168,33 @@ std::vector<SaveSnapshot::Entry> ReadEntries(const Graph& graph, const ArrayObje
     return entries;
 }
 
+// The entries are the array's. The working list that the file keeps beside it refers to the same ones, in the same
+// order, and its slots past them are empty: a salvage takes them from there where the array's member can't be read.
+const ArrayObject* StoredEntries(const Graph& graph, const Fields& root, Unread unread) {
+    if (unread == Unread::Refused || root.Declares("saveObjects")) {
+        return IsNull(root["saveObjects"]) ? nullptr : &graph.Resolve<ArrayObject>(root["saveObjects"]);
+    }
+    const Fields list(graph, root["saveObjectsList"], kListLayout);
+    return &graph.Resolve<ArrayObject>(list["_items"]);
+}
+
 SaveSnapshot FromGraph(const Graph& graph, Unread unread) {
     const Fields root(graph, graph.root, kRootLayout);
+    // A salvage keeps the entries of a file whose times it can't read: they start again from nothing.
+    const auto stamp = [&root, unread](std::string_view name) -> std::uint64_t {
+        try {
+            return root.Bits(name);
+        } catch (const FormatError&) {
+            if (unread == Unread::Refused) throw;
+            return 0;
+        }
+    };
 
     SaveSnapshot snapshot;
-    snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(root.Bits("gameTime")));
-    snapshot.lastExitTime = root.Bits("lastExitTime");
-    if (!IsNull(root["saveObjects"])) {
-        snapshot.entries = ReadEntries(graph, graph.Resolve<ArrayObject>(root["saveObjects"]), unread);
+    snapshot.gameTime = std::bit_cast<float>(static_cast<std::uint32_t>(stamp("gameTime")));
+    snapshot.lastExitTime = stamp("lastExitTime");
+    if (const ArrayObject* stored = StoredEntries(graph, root, unread)) {
+        snapshot.entries = ReadEntries(graph, *stored, unread);
     }
     return snapshot;
 }

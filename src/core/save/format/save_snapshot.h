@@ -37,11 +37,13 @@ struct SaveSnapshot {
 
     std::string Encode() const;
     // Reads the entries' hashes and texts, the play time and the exit time from any valid encoding of a save.
-    // Throws nrbf::FormatError.
+    // Throws nrbf::FormatError, also where a class lacks one of these members or names one that it doesn't have, and
+    // where two entries have one key.
     static SaveSnapshot Decode(std::string_view bytes);
-    // What a file that Decode refuses still holds, as one cut short: the play time, the exit time and the entries
-    // that were read whole, in their order. An entry that its damage reaches is left out. Throws nrbf::FormatError
-    // where no entry is left.
+    // What a file that Decode refuses still holds, as one cut short: the play time and the exit time, or none where
+    // they can't be read, and the entries that were read whole, in their order. An entry that its damage reaches is
+    // left out, as is one whose class lacks its hash or its text, and one under the key of an earlier one. Throws
+    // nrbf::FormatError where no entry is left.
     static SaveSnapshot Salvage(std::string_view bytes);
 };
 
