@@ -71,6 +71,14 @@ protected:
         return std::ranges::count_if(
             app.TakeLog(), [](const std::string& line) { return line.find("OnChargeFailed commodity id") != npos; });
     }
+    // From now on, connections to the endpoint are refused.
+    void Refuse(std::string path) {
+        app.Http().responder = [responder = app.Http().responder,
+                                path](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
+            if (request.url.find(path) == npos) return responder(request);
+            return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
+        };
+    }
     // The player leaves the game and comes back to it, which starts a round of questions.
     void ComeBack(double seconds = 0.5) {
         app.Do("focus off");
@@ -306,12 +314,7 @@ protected:
     void Answer(const std::string& answer) {
         const char* path = GetParam().first ? "/orders/query" : "/charge/webview/commit";
         answer.empty() ? void(replies.erase(path)) : void(replies[path] = answer);
-        if (answer != "refused") return;
-        app.Http().responder = [responder = app.Http().responder,
-                                path](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
-            if (request.url.find(path) == npos) return responder(request);
-            return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
-        };
+        if (answer == "refused") Refuse(path);
     }
     void Pass(Move move, double hours) {
         switch (move) {
@@ -359,6 +362,51 @@ std::vector<std::pair<bool, Told>> AtEither() {
 INSTANTIATE_TEST_SUITE_P(Answers, AnOpenOrder, testing::ValuesIn(AtEither()), [](const auto& info) {
     return std::string(info.param.first ? "PayCentre_" : "GameServer_") + info.param.second.name;
 });
+
+// Nobody waits for a round's question: it is tried once, for a few seconds, so that a server that never answers about
+// one order holds the round up no longer. A question that the player waits for keeps its five tries and its long wait.
+struct Tries {
+    bool isPayCenter;
+    const char* path;
+    int playersSeconds;  // a try's time-out
+};
+
+void PrintTo(const Tries& tries, std::ostream* out) {
+    *out << tries.path;
+}
+
+class AQuestionThatGetsNoAnswer : public testing::TestWithParam<Tries>, protected Shopper {
+protected:
+    AQuestionThatGetsNoAnswer() : Shopper(GetParam().isPayCenter ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+};
+
+TEST_P(AQuestionThatGetsNoAnswer, IsTriedOnceBrieflyInARoundAndFiveTimesForThePlayer) {
+    const auto& [isPayCenter, path, playersSeconds] = GetParam();
+    IAPManager::BuyProduct(GoldSmall);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(attempt.Opened("A", !isPayCenter));
+    DepositInfoUI::Instance->CloseUI();
+    Refuse(path);
+    const auto timeOuts = [this, path = std::string(path)] {
+        std::vector<double> seconds;
+        for (const platform::HttpRequest& request : app.Http().sent) {
+            if (request.url.find(path) != npos) seconds.push_back(request.timeoutSeconds);
+        }
+        return seconds;
+    };
+    ComeBack(12);
+    EXPECT_THAT(timeOuts(), testing::ElementsAre(15.0));
+
+    bool isHeard = false;
+    ASSERT_TRUE(attempt.Ask("Screen", [&isHeard](PaymentAttempt::Settlement) { isHeard = true; }));
+    EXPECT_TRUE(app.WaitUntil([&isHeard] { return isHeard; }, 20));
+    const double player = playersSeconds;
+    EXPECT_THAT(timeOuts(), testing::ElementsAre(15.0, player, player, player, player, player));
+}
+
+INSTANTIATE_TEST_SUITE_P(Either, AQuestionThatGetsNoAnswer,
+                         testing::Values(Tries{true, "/orders/query", 60}, Tries{false, "/charge/webview/commit", 150}),
+                         [](const auto& info) { return info.param.isPayCenter ? "PayCentre" : "GameServer"; });
 
 // The limit counts from the server's last word that the order is being paid: an order that it was paying a moment ago
 // outlives one odd answer past an hour of play, and is granted once it is paid.

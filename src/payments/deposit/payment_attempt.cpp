@@ -125,6 +125,8 @@ namespace {
 
 using Answered = std::function<void(Settlement)>;
 
+constexpr int kRoundSeconds = NetWork::HttpRequest::defTimeOut;
+
 // One question about one order, and all who asked it.
 struct Question {
     PaymentAttempt attempt;  // as the most pressing of those who asked
@@ -201,6 +203,15 @@ void OnAnswered(const Asked& question, Settlement settlement) {
     SendNext(line);
 }
 
+// Nobody waits for a round's question, and each endpoint takes one at a time: one try, no longer than the game
+// server's usual wait, so that a server that never answers about one order holds back the others, a paid one among
+// them, by no more than that. What it doesn't hear counts as no answer, and a later round asks again.
+void AskOnceIfRounds(const Question& question, NetWork::SignedRequest& request) {
+    if (!question.isRounds) return;
+    request.repeat = 1;
+    request.timeout = kRoundSeconds;
+}
+
 bool Send(const Asked& question) {
     const PaymentAttempt& attempt = question->attempt;
     const auto answer = [question](auto settle) { OnAnswered(question, settle(question->attempt)); };
@@ -214,6 +225,7 @@ bool Send(const Asked& question) {
         commit.OnWithheld = [answer](const NetWork::Response& reply) {
             answer([&reply](const PaymentAttempt& asked) { return asked.Unheard(reply.code, reply.message); });
         };
+        AskOnceIfRounds(*question, commit);
         return commit.Post();
     }
     NetWorkPayC::QueryOrderRequest query(attempt.order_no, [answer](const std::string& text) {
@@ -224,6 +236,7 @@ bool Send(const Asked& question) {
         answer([&failure](const PaymentAttempt& asked) { return asked.Unheard(0, failure); });
     };
     if (question->page) query.AddParam("pay_status", question->page->payStatus);
+    AskOnceIfRounds(*question, query);
     return query.Get();
 }
 

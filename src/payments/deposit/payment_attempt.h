@@ -99,8 +99,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // False only where the question can't be sent at all: `onSettled` then never runs.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
              std::optional<PageEnd> page = std::nullopt) const;
-    // A background round's question, which nobody waits for on screen: it shows no wait, and goes after every
-    // question that the player waits for (see Ask).
+    // A background round's question, which nobody waits for on screen: it shows no wait, goes after every question
+    // that the player waits for (see Ask), and is tried once, for as long as the game server's usual wait: one that
+    // hears nothing by then is Unanswered, so that the round goes on to the next order.
     bool AskInRound(std::function<void(Settlement)> onSettled) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.
