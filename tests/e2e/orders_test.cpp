@@ -2,6 +2,7 @@
 // the sandbox server, over real HTTP.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "support/loopback_server.h"
@@ -238,6 +239,14 @@ struct HeldBack {
         });
         return asked;
     }
+    // The player's id that the last launch of a payment at the pay centre carried.
+    std::string LastLaunchersId() {
+        const std::vector<ServedRequest> asked = front.Requests();
+        const auto launch = std::ranges::find_if(asked.rbegin(), asked.rend(), [](const ServedRequest& request) {
+            return request.path.find("/payments/") != std::string::npos;
+        });
+        return launch == asked.rend() ? "" : launch->Parameter("app_user_id");
+    }
 };
 
 // Waits for the popup that shows what a grant brought, and takes it.
@@ -355,5 +364,39 @@ TEST_P(SilentOrders, HoldNoPaidOrderBackForLong) {
 
 INSTANTIATE_TEST_SUITE_P(EitherServer, SilentOrders, testing::Bool(),
                          [](const auto& info) { return info.param ? "PayCentre" : "GameServer"; });
+
+// The pay centre files an order under the player who opened it. A player's id, kept with the preferences, is made anew
+// once they are lost: an order opened under the old one is still asked about under it, and granted once paid, while a
+// new order is opened, and asked about, under the new one.
+TEST(APlayersNewId, LeavesTheOrdersOpenedUnderTheOldOneAskedAboutUnderIt) {
+    HeldBack server(true);
+    Sandboxed& shop = *server.shop;
+    const int coins = shop.Launch()["coins"].AsInt();
+    shop.BuyCoinsLeftPending();
+    const std::string order = shop.server->Orders().back().number;
+    const std::string opener = server.LastLaunchersId();
+    ASSERT_FALSE(opener.empty());
+    shop.Quit();
+    ASSERT_TRUE(std::filesystem::remove(shop.data.PathOf("preferences.json")));
+    ASSERT_TRUE(shop.server->Settle(order, sandbox::OrderState::Paid));
+
+    // Granted at launch, maybe before the home screen has settled.
+    PlaytestProcess& game = shop.game.emplace(shop.data, std::vector<std::string>{"--config", shop.config});
+    TakeGrant(game);
+    WaitForHome(game);
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    shop.BuyCoinsByCashApp(1, Scenario::Complete);
+    const std::string renewed = server.LastLaunchersId();
+    EXPECT_EQ(shop.Coins(), coins + 1000);
+    shop.Quit();
+
+    const std::vector<ServedRequest> asked = server.QuestionsAbout(order);
+    ASSERT_GE(asked.size(), 2);
+    for (const ServedRequest& question : asked) EXPECT_EQ(question.Parameter("app_user_id"), opener);
+    const std::vector<ServedRequest> askedNew = server.QuestionsAbout(shop.server->Orders().back().number);
+    ASSERT_THAT(askedNew, testing::SizeIs(1));
+    EXPECT_EQ(askedNew[0].Parameter("app_user_id"), renewed);
+    if (renewed == opener) GTEST_SKIP() << "the new id happens to be the old one, which shows nothing";
+}
 
 }  // namespace

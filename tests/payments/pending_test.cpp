@@ -658,6 +658,8 @@ TEST(PendingOrderOfAnEarlierSave, StartsAtTheAgeOfNothing) {
     shop.AnswerQuery("A", kUnpaid);
     shop.Relaunch();
     EXPECT_EQ(shop.SentTo("order_no=A&").size(), 1);
+    // It names no player: it is asked about under today's id.
+    EXPECT_THAT(shop.SentTo(fmt::format("app_user_id={}&nonce", FunctionDefine::Instance->userId)), testing::SizeIs(1));
     EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
     shop.app.Do("focus off");
     shop.app.Do("focus on");

@@ -41,7 +41,8 @@ PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Co
                                      std::string callbackUrl) {
     PaymentAttempt attempt;
     attempt.name = channel;
-    attempt.app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId());
+    attempt.app_user_id = HelperFuncs::GetUserId();
+    attempt.app_order_id = HelperFuncs::GenerateOrderId(*attempt.app_user_id);
     attempt.amount = commodity.amount;
     attempt.call_back_url = std::move(callbackUrl);
     attempt.currency = "USD";
@@ -50,7 +51,12 @@ PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Co
     return attempt;
 }
 
+int PaymentAttempt::UserId() const {
+    return app_user_id.value_or(HelperFuncs::GetUserId());
+}
+
 void PaymentAttempt::AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const {
+    request.SetAppUserId(UserId());
     request.AddParam("app_order_id", app_order_id);
     request.AddParam("amount", amount);
     request.AddParam("callback_url", call_back_url);
@@ -235,6 +241,8 @@ bool Send(const Asked& question) {
     query.OnNoReply = [answer](const std::string& failure) {
         answer([&failure](const PaymentAttempt& asked) { return asked.Unheard(0, failure); });
     };
+    // The pay centre files an order under the player who opened it.
+    query.SetAppUserId(attempt.UserId());
     if (question->page) query.AddParam("pay_status", question->page->payStatus);
     AskOnceIfRounds(*question, query);
     return query.Get();

@@ -39,6 +39,10 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
     bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
+    // The player's id at the pay centre as the order was opened, under which it is filed there: the id is kept only
+    // with the preferences, and one lost with them is made anew. None, as for an order kept by an older build: the
+    // player's id now.
+    std::optional<int> app_user_id;
     // Asked about after its payment page, or after a launch that said the charge was complete, where the player may
     // well have paid: an answer that says nothing of the order reads as its being paid.
     bool isAfterPage = false;
@@ -54,6 +58,8 @@ struct PaymentAttempt : NetWork::DepositChargeData {
         return completed;
     }
 
+    // The id that its requests to the pay centre carry.
+    int UserId() const;
     // What every launch at the pay centre starts with.
     void AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const;
     // The server has named the order: from now on it is kept until that server settles it. Whether the save holds
