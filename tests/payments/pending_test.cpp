@@ -461,22 +461,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Odd{false, "GameServer_NoSuchOrder", R"({"code": 20001, "message": "There is no such order"})"}),
     [](const auto& info) { return info.param.name; });
 
-// A pay centre on loopback that takes seconds to answer about order A, as a slow server does; the test answers the rest
-// at once.
-struct SlowAboutA {
+// A pay centre on loopback that takes seconds to answer about the orders sent to it, as a slow server does; the test
+// answers the rest at once.
+struct SlowAbout {
     std::atomic<int> state = kPending;
-    LoopbackServer server{
-        [this](const ServedRequest&) { return ServedReply{.body = OrderIs(state), .delaySeconds = 3}; }};
+    LoopbackServer server{[this](const ServedRequest& request) {
+        const std::string order = request.Parameter("order_no");
+        return ServedReply{.body = fmt::format(R"({{"status": 1, "data": {{"order_no": "{}", "status": {}}}}})", order,
+                                               state.load()),
+                           .delaySeconds = 3};
+    }};
 };
 
-class ASlowServer : public testing::Test, protected SlowAboutA, protected Shopper {
+class ASlowServer : public testing::Test, protected SlowAbout, protected Shopper {
 protected:
     ASlowServer() : Shopper(fmt::format(R"({{"payment": {{"payCenterUrl": "{}"}}}})", server.Url())) {}
 
-    // From now on, a question about A goes to the slow server.
-    void SlowDown() {
-        app.Http().responder = [scripted = app.Http().responder](const platform::HttpRequest& request) {
-            return request.url.find("order_no=A&") == npos ? scripted(request) : std::nullopt;
+    // From now on, a question about one of these orders goes to the slow server.
+    void SlowDown(std::vector<std::string> orders = {"A"}) {
+        app.Http().responder = [scripted = app.Http().responder, orders](const platform::HttpRequest& request) {
+            const bool isSlow = std::ranges::any_of(orders, [&request](const std::string& order) {
+                return request.url.find(fmt::format("order_no={}&", order)) != npos;
+            });
+            return isSlow ? std::nullopt : scripted(request);
         };
     }
     static bool IsWaitShown() { return WaittingUI::Instance->HasOpenedUI(); }
@@ -537,6 +544,42 @@ TEST_F(ASlowServer, GivesTheEarlierOrdersQuestionTheWayOverARoundsAboutTheSameOr
     EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
     EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+    EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
+}
+
+// Before the starter pack is paid for again, its two earlier orders are asked about, while a round asks about two slow
+// orders of coin packs. The round's question gives way to the first earlier order's, and the round's next, about the
+// other slow order, waits behind the second earlier order's, which the new payment needs: the player waits for no
+// answer of the slow server's.
+TEST_F(ASlowServer, AsksAboutEveryEarlierOrderAheadOfTheRoundsQuestionsThatWait) {
+    PayAndLeavePending("A");
+    PayAndLeavePending("D", GoldMedium);
+    IAPManager::BuyProduct(StarterPack);
+    for (const char* order : {"B", "C"}) {
+        PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+        ASSERT_TRUE(earlier.Opened(order, false));
+        replies[fmt::format("order_no={}&", order)] = R"({"status": 1, "data": {"order_no": ")" + std::string(order) +
+                                                      R"(", "status": 0}})";
+    }
+    DepositInfoUI::Instance->CloseUI();
+    replies.erase("/orders/query");
+    SlowDown({"A", "D"});
+    ComeBack();  // the round asks about the oldest, A
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+
+    const size_t launched = Launches();
+    IAPManager::BuyProduct(StarterPack);
+    AnswerLaunch("E", "webview");
+    app.TapButton("paypal");
+    EXPECT_TRUE(app.WaitUntil([&] { return Launches() == launched + 1; }, 10));
+    std::vector<std::string> asked;
+    for (const std::string& url : SentTo("/orders/query")) {
+        for (const char* order : {"A", "B", "C", "D"}) {
+            if (url.find(fmt::format("order_no={}&", order)) != npos) asked.emplace_back(order);
+        }
+    }
+    // The checkouts' questions about A and D, the round's about A, the earlier orders', then the round's about D.
+    EXPECT_THAT(asked, testing::ElementsAre("A", "D", "A", "C", "B", "D"));
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
 }
 
