@@ -2,6 +2,7 @@
 // the sandbox server, over real HTTP.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "support/loopback_server.h"
@@ -56,6 +57,22 @@ struct Sandboxed {
     }
     void ComeBack() {
         for (const char* command : {"focus off", "focus on", "wait 2"}) game->Do(command);
+    }
+    // Buys the smallest coin pack by Cash App as often, each paid at once or left pending as the server is told to,
+    // and comes back to the home screen after each. The orders' numbers.
+    std::vector<std::string> BuyCoinsByCashApp(int times, Scenario scenario = Scenario::Pending) {
+        std::vector<std::string> orders;
+        for (int order = 0; order < times; ++order) {
+            server->Expect(scenario);
+            game->TapButton("Store");
+            ChooseProduct(*game, "GoldSmall");
+            game->TapButton("cash_app");
+            if (scenario == Scenario::Pending) WaitForText("payment pending");
+            if (scenario == Scenario::Complete) Claim(*game);
+            orders.push_back(server->Orders().back().number);
+            for (game->Do("wait 3"); !game->HasButton("Play"); game->Do("wait 1")) game->TapButton("Close");
+        }
+        return orders;
     }
     // Buys the smallest coin pack by a card whose payment the server calls pending.
     void BuyCoinsLeftPending() {
@@ -230,12 +247,30 @@ struct HeldBack {
         seconds = heldSeconds;
     }
     // The questions asked about the order.
-    long TimesAsked(const std::string& order) {
-        return std::ranges::count_if(front.Requests(), [&order](const ServedRequest& request) {
+    long TimesAsked(const std::string& order) { return static_cast<long>(QuestionsAbout(order).size()); }
+    std::vector<ServedRequest> QuestionsAbout(const std::string& order) {
+        std::vector<ServedRequest> asked;
+        std::ranges::copy_if(front.Requests(), std::back_inserter(asked), [&order](const ServedRequest& request) {
             return request.Parameter("order_no") == order || request.Parameter("order_id") == order;
         });
+        return asked;
+    }
+    // The player's id that the last launch of a payment at the pay centre carried.
+    std::string LastLaunchersId() {
+        const std::vector<ServedRequest> asked = front.Requests();
+        const auto launch = std::ranges::find_if(asked.rbegin(), asked.rend(), [](const ServedRequest& request) {
+            return request.path.find("/payments/") != std::string::npos;
+        });
+        return launch == asked.rend() ? "" : launch->Parameter("app_user_id");
     }
 };
+
+// Waits for the popup that shows what a grant brought, and takes it.
+void TakeGrant(PlaytestProcess& game, double limitSeconds = 20) {
+    game.WaitFor([](const Json& state) { return state["buttons"].ToString().find("\"Claim\"") != std::string::npos; },
+                 limitSeconds);
+    Claim(game);
+}
 
 struct Round {
     const char* name;
@@ -263,16 +298,7 @@ TEST_P(ASlowRound, HoldsNoQuestionThatThePlayerWaitsFor) {
     Sandboxed& shop = *server.shop;
     shop.Launch();
     PlaytestProcess& game = *shop.game;
-    std::vector<std::string> orders;
-    for (int order = 0; order < round.orders; ++order) {
-        shop.server->Expect(Scenario::Pending);
-        game.TapButton("Store");
-        ChooseProduct(game, "GoldSmall");
-        game.TapButton("cash_app");
-        shop.WaitForText("payment pending");
-        orders.push_back(shop.server->Orders().back().number);
-        for (game.Do("wait 3"); !game.HasButton("Play"); game.Do("wait 1")) game.TapButton("Close");
-    }
+    const std::vector<std::string> orders = shop.BuyCoinsByCashApp(round.orders);
     const int coins = shop.Coins();
     server.Hold(orders, round.seconds);
     shop.ComeBack();
@@ -316,5 +342,77 @@ INSTANTIATE_TEST_SUITE_P(Rounds, ASlowRound,
                                          Round{"EightOrders5sEachThenThePageAtThePayCentre", true, 8, 5, true},
                                          Round{"OneNeverAnsweredThenThePageAtTheGameServer", false, 1, 600, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Four orders left being paid, of which the server pays the third and never answers about the others. The next launch
+// asks about each in turn, gives a silent one up after one try of a few seconds, and grants the paid one within a
+// minute: a silent server holds no paid order back for long. The round goes on to the fourth, and a later one asks
+// again about those that got no answer.
+class SilentOrders : public testing::TestWithParam<bool> {};
+
+TEST_P(SilentOrders, HoldNoPaidOrderBackForLong) {
+    HeldBack server(GetParam());
+    Sandboxed& shop = *server.shop;
+    shop.Launch();
+    const std::vector<std::string> orders = shop.BuyCoinsByCashApp(4);
+    const int coins = shop.Coins();
+    shop.Quit();
+    server.Hold({orders[0], orders[1], orders[3]}, 600);
+    ASSERT_TRUE(shop.server->Settle(orders[2], sandbox::OrderState::Paid));
+    std::vector<long> asked;
+    for (const std::string& order : orders) asked.push_back(server.TimesAsked(order));
+
+    const auto launched = std::chrono::steady_clock::now();
+    shop.Launch();
+    PlaytestProcess& game = *shop.game;
+    TakeGrant(game, 120);
+    EXPECT_LT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(60));
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    for (int order = 0; order < 3; ++order) EXPECT_EQ(server.TimesAsked(orders[order]), asked[order] + 1);
+
+    game.WaitFor([&](const Json&) { return server.TimesAsked(orders[3]) == asked[3] + 1; }, 30);
+    game.Do("wait 20");  // longer than the round waits for an answer
+    shop.ComeBack();
+    game.WaitFor([&](const Json&) { return server.TimesAsked(orders[0]) == asked[0] + 2; }, 10);
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    EXPECT_EQ(CountIn(game.StandardError(), "OnChargeFailed"), 0);
+    shop.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherServer, SilentOrders, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PayCentre" : "GameServer"; });
+
+// The pay centre files an order under the player who opened it. A player's id, kept with the preferences, is made anew
+// once they are lost: an order opened under the old one is still asked about under it, and granted once paid, while a
+// new order is opened, and asked about, under the new one.
+TEST(APlayersNewId, LeavesTheOrdersOpenedUnderTheOldOneAskedAboutUnderIt) {
+    HeldBack server(true);
+    Sandboxed& shop = *server.shop;
+    const int coins = shop.Launch()["coins"].AsInt();
+    shop.BuyCoinsLeftPending();
+    const std::string order = shop.server->Orders().back().number;
+    const std::string opener = server.LastLaunchersId();
+    ASSERT_FALSE(opener.empty());
+    shop.Quit();
+    ASSERT_TRUE(std::filesystem::remove(shop.data.PathOf("preferences.json")));
+    ASSERT_TRUE(shop.server->Settle(order, sandbox::OrderState::Paid));
+
+    // Granted at launch, maybe before the home screen has settled.
+    PlaytestProcess& game = shop.game.emplace(shop.data, std::vector<std::string>{"--config", shop.config});
+    TakeGrant(game);
+    WaitForHome(game);
+    EXPECT_EQ(shop.Coins(), coins + 500);
+    shop.BuyCoinsByCashApp(1, Scenario::Complete);
+    const std::string renewed = server.LastLaunchersId();
+    EXPECT_EQ(shop.Coins(), coins + 1000);
+    shop.Quit();
+
+    const std::vector<ServedRequest> asked = server.QuestionsAbout(order);
+    ASSERT_GE(asked.size(), 2);
+    for (const ServedRequest& question : asked) EXPECT_EQ(question.Parameter("app_user_id"), opener);
+    const std::vector<ServedRequest> askedNew = server.QuestionsAbout(shop.server->Orders().back().number);
+    ASSERT_THAT(askedNew, testing::SizeIs(1));
+    EXPECT_EQ(askedNew[0].Parameter("app_user_id"), renewed);
+    if (renewed == opener) GTEST_SKIP() << "the new id happens to be the old one, which shows nothing";
+}
 
 }  // namespace

@@ -71,6 +71,14 @@ protected:
         return std::ranges::count_if(
             app.TakeLog(), [](const std::string& line) { return line.find("OnChargeFailed commodity id") != npos; });
     }
+    // From now on, connections to the endpoint are refused.
+    void Refuse(std::string path) {
+        app.Http().responder = [responder = app.Http().responder,
+                                path](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
+            if (request.url.find(path) == npos) return responder(request);
+            return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
+        };
+    }
     // The player leaves the game and comes back to it, which starts a round of questions.
     void ComeBack(double seconds = 0.5) {
         app.Do("focus off");
@@ -306,12 +314,7 @@ protected:
     void Answer(const std::string& answer) {
         const char* path = GetParam().first ? "/orders/query" : "/charge/webview/commit";
         answer.empty() ? void(replies.erase(path)) : void(replies[path] = answer);
-        if (answer != "refused") return;
-        app.Http().responder = [responder = app.Http().responder,
-                                path](const platform::HttpRequest& request) -> std::optional<platform::HttpResponse> {
-            if (request.url.find(path) == npos) return responder(request);
-            return platform::HttpResponse{.outcome = platform::HttpOutcome::Error, .error = "Connection refused"};
-        };
+        if (answer == "refused") Refuse(path);
     }
     void Pass(Move move, double hours) {
         switch (move) {
@@ -359,6 +362,51 @@ std::vector<std::pair<bool, Told>> AtEither() {
 INSTANTIATE_TEST_SUITE_P(Answers, AnOpenOrder, testing::ValuesIn(AtEither()), [](const auto& info) {
     return std::string(info.param.first ? "PayCentre_" : "GameServer_") + info.param.second.name;
 });
+
+// Nobody waits for a round's question: it is tried once, for a few seconds, so that a server that never answers about
+// one order holds the round up no longer. A question that the player waits for keeps its five tries and its long wait.
+struct Tries {
+    bool isPayCenter;
+    const char* path;
+    int playersSeconds;  // a try's time-out
+};
+
+void PrintTo(const Tries& tries, std::ostream* out) {
+    *out << tries.path;
+}
+
+class AQuestionThatGetsNoAnswer : public testing::TestWithParam<Tries>, protected Shopper {
+protected:
+    AQuestionThatGetsNoAnswer() : Shopper(GetParam().isPayCenter ? "{}" : R"({"payment": {"isPayCenter": false}})") {}
+};
+
+TEST_P(AQuestionThatGetsNoAnswer, IsTriedOnceBrieflyInARoundAndFiveTimesForThePlayer) {
+    const auto& [isPayCenter, path, playersSeconds] = GetParam();
+    IAPManager::BuyProduct(GoldSmall);
+    PaymentAttempt attempt = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+    ASSERT_TRUE(attempt.Opened("A", !isPayCenter));
+    DepositInfoUI::Instance->CloseUI();
+    Refuse(path);
+    const auto timeOuts = [this, path = std::string(path)] {
+        std::vector<double> seconds;
+        for (const platform::HttpRequest& request : app.Http().sent) {
+            if (request.url.find(path) != npos) seconds.push_back(request.timeoutSeconds);
+        }
+        return seconds;
+    };
+    ComeBack(12);
+    EXPECT_THAT(timeOuts(), testing::ElementsAre(15.0));
+
+    bool isHeard = false;
+    ASSERT_TRUE(attempt.Ask("Screen", [&isHeard](PaymentAttempt::Settlement) { isHeard = true; }));
+    EXPECT_TRUE(app.WaitUntil([&isHeard] { return isHeard; }, 20));
+    const double player = playersSeconds;
+    EXPECT_THAT(timeOuts(), testing::ElementsAre(15.0, player, player, player, player, player));
+}
+
+INSTANTIATE_TEST_SUITE_P(Either, AQuestionThatGetsNoAnswer,
+                         testing::Values(Tries{true, "/orders/query", 60}, Tries{false, "/charge/webview/commit", 150}),
+                         [](const auto& info) { return info.param.isPayCenter ? "PayCentre" : "GameServer"; });
 
 // The limit counts from the server's last word that the order is being paid: an order that it was paying a moment ago
 // outlives one odd answer past an hour of play, and is granted once it is paid.
@@ -413,22 +461,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Odd{false, "GameServer_NoSuchOrder", R"({"code": 20001, "message": "There is no such order"})"}),
     [](const auto& info) { return info.param.name; });
 
-// A pay centre on loopback that takes seconds to answer about order A, as a slow server does; the test answers the rest
-// at once.
-struct SlowAboutA {
+// A pay centre on loopback that takes seconds to answer about the orders sent to it, as a slow server does; the test
+// answers the rest at once.
+struct SlowAbout {
     std::atomic<int> state = kPending;
-    LoopbackServer server{
-        [this](const ServedRequest&) { return ServedReply{.body = OrderIs(state), .delaySeconds = 3}; }};
+    LoopbackServer server{[this](const ServedRequest& request) {
+        const std::string order = request.Parameter("order_no");
+        return ServedReply{.body = fmt::format(R"({{"status": 1, "data": {{"order_no": "{}", "status": {}}}}})", order,
+                                               state.load()),
+                           .delaySeconds = 3};
+    }};
 };
 
-class ASlowServer : public testing::Test, protected SlowAboutA, protected Shopper {
+class ASlowServer : public testing::Test, protected SlowAbout, protected Shopper {
 protected:
     ASlowServer() : Shopper(fmt::format(R"({{"payment": {{"payCenterUrl": "{}"}}}})", server.Url())) {}
 
-    // From now on, a question about A goes to the slow server.
-    void SlowDown() {
-        app.Http().responder = [scripted = app.Http().responder](const platform::HttpRequest& request) {
-            return request.url.find("order_no=A&") == npos ? scripted(request) : std::nullopt;
+    // From now on, a question about one of these orders goes to the slow server.
+    void SlowDown(std::vector<std::string> orders = {"A"}) {
+        app.Http().responder = [scripted = app.Http().responder, orders](const platform::HttpRequest& request) {
+            const bool isSlow = std::ranges::any_of(orders, [&request](const std::string& order) {
+                return request.url.find(fmt::format("order_no={}&", order)) != npos;
+            });
+            return isSlow ? std::nullopt : scripted(request);
         };
     }
     static bool IsWaitShown() { return WaittingUI::Instance->HasOpenedUI(); }
@@ -489,6 +544,42 @@ TEST_F(ASlowServer, GivesTheEarlierOrdersQuestionTheWayOverARoundsAboutTheSameOr
     EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
     EXPECT_TRUE(app.WaitUntil([this] { return Launches() == 1; }, 10));
     EXPECT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+    EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
+}
+
+// Before the starter pack is paid for again, its two earlier orders are asked about, while a round asks about two slow
+// orders of coin packs. The round's question gives way to the first earlier order's, and the round's next, about the
+// other slow order, waits behind the second earlier order's, which the new payment needs: the player waits for no
+// answer of the slow server's.
+TEST_F(ASlowServer, AsksAboutEveryEarlierOrderAheadOfTheRoundsQuestionsThatWait) {
+    PayAndLeavePending("A");
+    PayAndLeavePending("D", GoldMedium);
+    IAPManager::BuyProduct(StarterPack);
+    for (const char* order : {"B", "C"}) {
+        PaymentAttempt earlier = PaymentAttempt::Begin("paypal", DepositInfoUI::Instance->commodity, "");
+        ASSERT_TRUE(earlier.Opened(order, false));
+        replies[fmt::format("order_no={}&", order)] = R"({"status": 1, "data": {"order_no": ")" + std::string(order) +
+                                                      R"(", "status": 0}})";
+    }
+    DepositInfoUI::Instance->CloseUI();
+    replies.erase("/orders/query");
+    SlowDown({"A", "D"});
+    ComeBack();  // the round asks about the oldest, A
+    ASSERT_THAT(SentTo("order_no=A&"), testing::SizeIs(2));
+
+    const size_t launched = Launches();
+    IAPManager::BuyProduct(StarterPack);
+    AnswerLaunch("E", "webview");
+    app.TapButton("paypal");
+    EXPECT_TRUE(app.WaitUntil([&] { return Launches() == launched + 1; }, 10));
+    std::vector<std::string> asked;
+    for (const std::string& url : SentTo("/orders/query")) {
+        for (const char* order : {"A", "B", "C", "D"}) {
+            if (url.find(fmt::format("order_no={}&", order)) != npos) asked.emplace_back(order);
+        }
+    }
+    // The checkouts' questions about A and D, the round's about A, the earlier orders', then the round's about D.
+    EXPECT_THAT(asked, testing::ElementsAre("A", "D", "A", "C", "B", "D"));
     EXPECT_FALSE(app.HasText(EarlierOrders::kUnknownText));
 }
 
@@ -610,6 +701,8 @@ TEST(PendingOrderOfAnEarlierSave, StartsAtTheAgeOfNothing) {
     shop.AnswerQuery("A", kUnpaid);
     shop.Relaunch();
     EXPECT_EQ(shop.SentTo("order_no=A&").size(), 1);
+    // It names no player: it is asked about under today's id.
+    EXPECT_THAT(shop.SentTo(fmt::format("app_user_id={}&nonce", FunctionDefine::Instance->userId)), testing::SizeIs(1));
     EXPECT_FALSE(IAPManager::IsPaymentPending(GoldSmall));
     shop.app.Do("focus off");
     shop.app.Do("focus on");

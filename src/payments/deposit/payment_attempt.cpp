@@ -41,7 +41,8 @@ PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Co
                                      std::string callbackUrl) {
     PaymentAttempt attempt;
     attempt.name = channel;
-    attempt.app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId());
+    attempt.app_user_id = HelperFuncs::GetUserId();
+    attempt.app_order_id = HelperFuncs::GenerateOrderId(*attempt.app_user_id);
     attempt.amount = commodity.amount;
     attempt.call_back_url = std::move(callbackUrl);
     attempt.currency = "USD";
@@ -50,7 +51,12 @@ PaymentAttempt PaymentAttempt::Begin(std::string_view channel, const NetWork::Co
     return attempt;
 }
 
+int PaymentAttempt::UserId() const {
+    return app_user_id.value_or(HelperFuncs::GetUserId());
+}
+
 void PaymentAttempt::AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const {
+    request.SetAppUserId(UserId());
     request.AddParam("app_order_id", app_order_id);
     request.AddParam("amount", amount);
     request.AddParam("callback_url", call_back_url);
@@ -124,6 +130,8 @@ Settlement PaymentAttempt::Disowned() const {
 namespace {
 
 using Answered = std::function<void(Settlement)>;
+
+constexpr int kRoundSeconds = NetWork::HttpRequest::defTimeOut;
 
 // One question about one order, and all who asked it.
 struct Question {
@@ -201,6 +209,15 @@ void OnAnswered(const Asked& question, Settlement settlement) {
     SendNext(line);
 }
 
+// Nobody waits for a round's question, and each endpoint takes one at a time: one try, no longer than the game
+// server's usual wait, so that a server that never answers about one order holds back the others, a paid one among
+// them, by no more than that. What it doesn't hear counts as no answer, and a later round asks again.
+void AskOnceIfRounds(const Question& question, NetWork::SignedRequest& request) {
+    if (!question.isRounds) return;
+    request.repeat = 1;
+    request.timeout = kRoundSeconds;
+}
+
 bool Send(const Asked& question) {
     const PaymentAttempt& attempt = question->attempt;
     const auto answer = [question](auto settle) { OnAnswered(question, settle(question->attempt)); };
@@ -214,6 +231,7 @@ bool Send(const Asked& question) {
         commit.OnWithheld = [answer](const NetWork::Response& reply) {
             answer([&reply](const PaymentAttempt& asked) { return asked.Unheard(reply.code, reply.message); });
         };
+        AskOnceIfRounds(*question, commit);
         return commit.Post();
     }
     NetWorkPayC::QueryOrderRequest query(attempt.order_no, [answer](const std::string& text) {
@@ -223,7 +241,10 @@ bool Send(const Asked& question) {
     query.OnNoReply = [answer](const std::string& failure) {
         answer([&failure](const PaymentAttempt& asked) { return asked.Unheard(0, failure); });
     };
+    // The pay centre files an order under the player who opened it.
+    query.SetAppUserId(attempt.UserId());
     if (question->page) query.AddParam("pay_status", question->page->payStatus);
+    AskOnceIfRounds(*question, query);
     return query.Get();
 }
 

@@ -39,6 +39,10 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     bool atGameServer = false;    // whose order it is
     bool isInBackground = false;  // asked about again, with no checkout on screen: only an ending is reported
     bool isPastLimit = false;     // kept longer than an order that is not paid yet is, since it was last being paid
+    // The player's id at the pay centre as the order was opened, under which it is filed there: the id is kept only
+    // with the preferences, and one lost with them is made anew. None, as for an order kept by an older build: the
+    // player's id now.
+    std::optional<int> app_user_id;
     // Asked about after its payment page, or after a launch that said the charge was complete, where the player may
     // well have paid: an answer that says nothing of the order reads as its being paid.
     bool isAfterPage = false;
@@ -54,6 +58,8 @@ struct PaymentAttempt : NetWork::DepositChargeData {
         return completed;
     }
 
+    // The id that its requests to the pay centre carry.
+    int UserId() const;
     // What every launch at the pay centre starts with.
     void AddLaunchParams(NetWorkPayC::PayCenterRequest& request) const;
     // The server has named the order: from now on it is kept until that server settles it. Whether the save holds
@@ -99,8 +105,9 @@ struct PaymentAttempt : NetWork::DepositChargeData {
     // False only where the question can't be sent at all: `onSettled` then never runs.
     bool Ask(const std::string& waitName, std::function<void(Settlement)> onSettled,
              std::optional<PageEnd> page = std::nullopt) const;
-    // A background round's question, which nobody waits for on screen: it shows no wait, and goes after every
-    // question that the player waits for (see Ask).
+    // A background round's question, which nobody waits for on screen: it shows no wait, goes after every question
+    // that the player waits for (see Ask), and is tried once, for as long as the game server's usual wait: one that
+    // hears nothing by then is Unanswered, so that the round goes on to the next order.
     bool AskInRound(std::function<void(Settlement)> onSettled) const;
     void Fail(int errorCode = 0, std::string_view errorMsg = {}) const;
     // It will never be granted: it is closed and the failure reported.

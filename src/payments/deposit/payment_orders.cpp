@@ -52,7 +52,8 @@ bool PaymentOrders::Open(const PaymentAttempt& attempt) {
                              .channel = attempt.name,
                              .atGameServer = attempt.atGameServer,
                              .commodity = attempt.commodity,
-                             .openedAt = Now()});
+                             .openedAt = Now(),
+                             .app_user_id = attempt.UserId()});
     Record().open.back().quote = OrderTerms::QuoteOf(attempt.commodity.id);
     Changed();
     return CanRecord();
@@ -135,6 +136,7 @@ std::vector<PaymentAttempt> PaymentOrders::OpenAttempts(int maxAgeHours) {
         attempt.commodity = order.commodity;
         attempt.order_no = order.order_no;
         attempt.atGameServer = order.atGameServer;
+        attempt.app_user_id = order.app_user_id;
         attempt.isInBackground = true;
         attempt.isPastLimit = order.seenSeconds - order.pendingSeenAt > limit;
     }

@@ -34,9 +34,12 @@ struct PaymentOrdersSave final : Varnholt::Framework::Core::ISaveObject {
         // answer drops no order that was being paid a moment ago. 0, from its opening, where it never said so, as in
         // a save that predates it.
         double pendingSeenAt = 0;
+        // The player's id at the pay centre as it was opened, which its questions carry, since the one in the
+        // preferences may be made anew. None in a save that predates it: the player's id now.
+        std::optional<int> app_user_id;
         BOOST_DESCRIBE_CLASS(OpenOrder, (),
                              (order_no, app_order_id, channel, atGameServer, commodity, openedAt, pending, seenSeconds,
-                              quote, pendingSeenAt),
+                              quote, pendingSeenAt, app_user_id),
                              (), ())
     };
     struct GrantedOrder {

@@ -4,6 +4,8 @@
 // the real time that the running game sees pass; only one that is not paid yet, or that its server no longer knows,
 // is dropped past the time limit, and only on the server's word. No answer at all keeps every order. Its questions go
 // after every one that the player waits for, and one on its way gives way to such a question (PaymentAttempt::Ask).
+// Each is tried once, briefly (PaymentAttempt::AskInRound): one that hears nothing leaves its order for the next
+// round, and the round goes on to the next order, so that a silent server holds back no paid order for long.
 #pragma once
 
 #include <deque>

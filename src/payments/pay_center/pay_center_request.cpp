@@ -14,6 +14,7 @@ namespace NetWorkPayC {
 namespace {
 
 constexpr int kNonceLength = 16;
+constexpr const char* kUserIdName = "app_user_id";
 constexpr int kAttempts = 5;
 
 std::string Raised(std::string text) {
@@ -41,7 +42,7 @@ PayCenterRequest::PayCenterRequest(delegate_OnResult onResult) : OnResult(std::m
     timeout = defTimeOut;
     AddParam("nonce", Crypto::RandomText(nonceChars, kNonceLength));
     AddParam("app_key", FunctionDefine::Instance->payCenterAppKey);
-    AddParam("app_user_id", HelperFuncs::GetUserId());
+    AddParam(kUserIdName, HelperFuncs::GetUserId());
 }
 
 PayCenterRequest::PayCenterRequest(std::string endpoint, delegate_OnResult onResult)
@@ -49,6 +50,12 @@ PayCenterRequest::PayCenterRequest(std::string endpoint, delegate_OnResult onRes
     api = std::move(endpoint);
     repeat = kAttempts;
     repeatSpace = 1;
+}
+
+void PayCenterRequest::SetAppUserId(int userId) {
+    const auto id = std::ranges::find(Params, kUserIdName, &NetWork::Param::key);
+    if (id == Params.end()) return AddParam(kUserIdName, userId);
+    id->value = userId;
 }
 
 bool PayCenterRequest::Post() const {

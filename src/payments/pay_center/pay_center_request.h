@@ -28,6 +28,8 @@ public:
     explicit PayCenterRequest(delegate_OnResult onResult);
 
     void SetWaitName(const std::string& name) { waitName = "PayC_" + name; }
+    // In place of the player's id now, which it carries from its creation.
+    void SetAppUserId(int userId);
 
     // False when it is dropped, as it is while another to the same endpoint is on its way. OnResult then never runs.
     bool Post() const;
