@@ -32,7 +32,7 @@ void TempFolder::Link(std::string_view name, const std::string& target) const {
 std::map<std::string, std::string> Contents(const std::string& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = std::filesystem::relative(entry.path(), folder);
+        const std::string name = entry.path().lexically_relative(folder);
         if (entry.is_symlink()) {
             contents[name] = "link to " + std::filesystem::read_symlink(entry.path()).native();
         } else if (entry.is_directory()) {
