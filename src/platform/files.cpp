@@ -60,6 +60,10 @@ bool IsTaken(const FileDescriptor& folder, const std::string& name) {
 // missing. The data folder itself is canonical, so one that is reached through a link works as any other.
 FileDescriptor OpenFolderOf(const std::string& folder, const fs::path& path, std::string_view action, bool create) {
     FileDescriptor current(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!current && errno == ENOENT && create) {  // removed while the game runs
+        CreateFolders(folder);
+        current = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
     if (!current) Fail(action, path);
     fs::path reached = folder;
     for (const fs::path& step : path.parent_path().lexically_relative(folder)) {
@@ -121,8 +125,8 @@ void Files::Write(std::string_view name, std::string_view bytes) {
     try {
         FailIfAsked(WriteStep::Create, path);
         if (::unlinkat(parent.Get(), draft.c_str(), 0) != 0 && errno != ENOENT) Fail("write", path);
-        const FileDescriptor written(::openat(parent.Get(), draft.c_str(),
-                                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+        const FileDescriptor written(
+            ::openat(parent.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
         if (!written) Fail("write", path);
         FailIfAsked(WriteStep::Write, path);
         WriteAll(written, bytes, path);
@@ -175,7 +179,8 @@ std::string Files::KeepAside(std::string_view name, std::string_view bytes) {
     std::string aside;
     {
         const std::lock_guard lock(writing);
-        aside = path.parent_path() / FreeAsideName(OpenFolderOf(folder, path, "keep", true), path.filename(), ".damaged");
+        aside =
+            path.parent_path() / FreeAsideName(OpenFolderOf(folder, path, "keep", true), path.filename(), ".damaged");
     }
     Write(aside, bytes);
     return aside;

@@ -68,8 +68,9 @@ TEST(FullDisk, ADailyClaimIsWrittenOnceThereIsRoomAndPaysOnce) {
 }
 
 // The save file carries the record of Day 1's claim with its coins: whether the record's own file could not be written
-// (its folder refused it, or was a link to a folder elsewhere, which the game writes through never, and the game was quit
-// normally) or was damaged after, a launch on the same day puts the record back, offers no Day 1 and pays nothing again.
+// (its folder refused it, or was a link to a folder elsewhere, which the game writes through never, and the game was
+// quit normally) or was damaged after, a launch on the same day puts the record back, offers no Day 1 and pays nothing
+// again.
 TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsFile) {
     const std::string_view record = kDailyRecordFile;
     enum class Folder { Writable, ReadOnly, LinkOutside };
@@ -134,8 +135,9 @@ void TapIfShown(Player& game, std::string_view button, std::string& errors) {
     for (double waited = 0; waited < 10; waited += 0.5) {
         const engine::Json state = game.Do("state");
         for (const engine::Json& error : state["errors"].Items()) errors += error.AsText() + "\n";
-        if (std::ranges::any_of(state["buttons"].Items(), [button](const auto& shown) { return shown["name"] == button; })) {
-            game.Do("wait 2");  // until it has come to rest
+        if (std::ranges::any_of(state["buttons"].Items(),
+                                [button](const auto& shown) { return shown["name"] == button; })) {
+            game.Do("wait 2");                                            // until it has come to rest
             game.Send(std::string("tap-button ") + std::string(button));  // gone meanwhile, it is not tapped
             return;
         }
@@ -155,7 +157,7 @@ TEST(DataFolder, NoWriteGoesThroughALinkPlantedInIt) {
     const struct {
         const char* name;
         std::vector<std::string> planted;
-        const char* refusal;  // the error that says so; none where the game plays as ever
+        const char* refusal;               // the error that says so; none where the game plays as ever
         std::vector<std::string> staying;  // links that the game must leave as they are, or move only
         std::vector<std::string> targets = {"file", "folder"};
     } cases[] = {
@@ -211,7 +213,8 @@ TEST(DataFolder, NoWriteGoesThroughALinkPlantedInIt) {
                     game.Do("wait 6");
                     coins = Coins(game);  // the level's coins too
                 } else {
-                    for (const char* button : {"Close", "DailyClaim", "Claim", "Play"}) TapIfShown(game, button, errors);
+                    for (const char* button : {"Close", "DailyClaim", "Claim", "Play"})
+                        TapIfShown(game, button, errors);
                     game.Do("wait 6");
                     const engine::Json last = game.Do("state");
                     for (const engine::Json& error : last["errors"].Items()) errors += error.AsText();
@@ -224,8 +227,8 @@ TEST(DataFolder, NoWriteGoesThroughALinkPlantedInIt) {
             };
             if (!refusal) {
                 for (const std::string& at : planted) EXPECT_FALSE(isOwnFile(at)) << at;
-                for (const std::string& file : {std::string("save"), std::string("preferences.json"),
-                                                std::string("powerup_data.json"), daily}) {
+                for (const std::string& file :
+                     {std::string("save"), std::string("preferences.json"), std::string("powerup_data.json"), daily}) {
                     EXPECT_TRUE(isOwnFile(file)) << file;
                 }
                 ExpectDayOneTaken(data, coins);
@@ -240,6 +243,27 @@ TEST(DataFolder, NoWriteGoesThroughALinkPlantedInIt) {
             }
         }
     }
+}
+
+// A data folder that --data-dir names through a link, as a home folder on another disk is, plays as any other.
+TEST(DataFolder, ReachedThroughALinkPlaysAsAnyOther) {
+    const TempFolder data;
+    const TempFolder links;
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    links.Link("data", data.Path());
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data, {"--data-dir", links.PathOf("data")});
+        game.WaitForButton("DailyClaim");
+        coins = Coins(game) + 50;
+        game.TapButton("DailyClaim");
+        Claim(game);
+        EXPECT_EQ(Coins(game), coins);
+        ASSERT_EQ(game.Finish(), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data.PathOf(kDailyRecordFile))));
+    ExpectDayOneTaken(data, coins);
 }
 
 // Day 1 claimed while its folder refused the record, so that the save file alone says it was taken.

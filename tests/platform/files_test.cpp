@@ -31,6 +31,10 @@ TEST_F(FilesTest, WritesReadsAndDeletes) {
     EXPECT_THROW(files.Read("deep"), FileError) << "unreadable is not the same as absent";
     EXPECT_TRUE(files.Delete("deep/down/file"));
     EXPECT_FALSE(files.Delete("deep/down/file"));
+    std::filesystem::remove_all(files.Folder());
+    EXPECT_FALSE(files.Delete("deep/down/file"));
+    files.Write("deep/down/file", bytes);  // the folder is made again
+    EXPECT_EQ(files.Read("deep/down/file"), bytes);
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeadOut) {
@@ -121,7 +125,8 @@ TEST(FilesAndLinks, NoWriteGoesThroughALinkInTheFolder) {
         temp.Write("outside/file", "theirs");
         temp.Write("outside/folder/theirs", "theirs");
         Files files(temp.PathOf("data"));
-        std::filesystem::create_directories(std::filesystem::path(temp.PathOf("data/" + std::string(planted))).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(temp.PathOf("data/" + std::string(planted))).parent_path());
         if (std::string_view(planted) != "save") files.Write("save", "ours");
         temp.Link("data/" + std::string(planted), temp.PathOf(target == File ? "outside/file" : "outside/folder"));
         const auto outside = test::Contents(temp.PathOf("outside"));
@@ -143,6 +148,8 @@ TEST(FilesAndLinks, AFolderReachedThroughALinkWorksAsAnyOther) {
     const test::TempFolder temp;
     std::filesystem::create_directories(temp.PathOf("disk/data"));
     temp.Link("home", temp.PathOf("disk"));
+    const FolderLock lock(temp.PathOf("home/data"));
+    EXPECT_THROW(FolderLock{temp.PathOf("disk/data")}, FileError) << "the same folder";
     Files files(temp.PathOf("home/data"));
     EXPECT_EQ(files.Folder(), std::filesystem::canonical(temp.PathOf("disk/data")));
     files.Write("save", "ours");
@@ -150,8 +157,8 @@ TEST(FilesAndLinks, AFolderReachedThroughALinkWorksAsAnyOther) {
     files.SetAside("deep/file");
     EXPECT_TRUE(files.Delete("save"));
     EXPECT_EQ(test::Contents(temp.PathOf("disk")),
-              (std::map<std::string, std::string>{{"data", "folder"}, {"data/deep", "folder"},
-                                                  {"data/deep/file.damaged", "ours"}}));
+              (std::map<std::string, std::string>{
+                  {"data", "folder"}, {"data/deep", "folder"}, {"data/deep/file.damaged", "ours"}}));
 }
 
 TEST_F(FilesTest, AFolderHasOneHolderAtATime) {
