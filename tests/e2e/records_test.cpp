@@ -68,7 +68,7 @@ TEST(FullDisk, ADailyClaimIsWrittenOnceThereIsRoomAndPaysOnce) {
 }
 
 // The save file carries the record of Day 1's claim with its coins: whether the record's own file could not be written
-// (its folder refused it, or was a link to a folder elsewhere, which the game writes through never, and the game was
+// (its folder refused it, or was a link to a folder elsewhere, through which the game writes nothing, and the game was
 // quit normally) or was damaged after, a launch on the same day puts the record back, offers no Day 1 and pays nothing
 // again.
 TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsFile) {
