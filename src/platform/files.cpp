@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,16 +38,52 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes, const std::str
     }
 }
 
-// Makes a rename survive a power cut. Some file systems refuse, and the file is whole either way.
-void SyncFolder(const fs::path& path) {
-    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.Get());
+bool IsLink(const FileDescriptor& folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
-std::string FreeAsidePath(const std::string& path, std::string_view ending = ".damaged") {
-    const std::string first = path + std::string(ending);
+bool IsTaken(const FileDescriptor& folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A link in the data folder may lead anywhere, and whoever planted it chose where: the game writes through none.
+[[noreturn]] void FailAtLink(std::string_view action, const std::string& path, const fs::path& link) {
+    const std::error_code reason(ELOOP, std::generic_category());
+    throw FileError("cannot " + std::string(action) + " " + path + ": " + link.native() +
+                        " is a link, and the game writes through none",
+                    reason);
+}
+
+// The folder that holds PATH, reached from the data folder through none of the links in between, and made where it is
+// missing. The data folder itself is canonical, so one that is reached through a link works as any other.
+FileDescriptor OpenFolderOf(const std::string& folder, const fs::path& path, std::string_view action, bool create) {
+    FileDescriptor current(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!current && errno == ENOENT && create) {  // removed while the game runs
+        CreateFolders(folder);
+        current = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    if (!current) Fail(action, path);
+    fs::path reached = folder;
+    for (const fs::path& step : path.parent_path().lexically_relative(folder)) {
+        if (step == ".") continue;
+        reached /= step;
+        if (create && ::mkdirat(current.Get(), step.c_str(), 0777) != 0 && errno != EEXIST) {
+            Fail("create the folder", reached);
+        }
+        FileDescriptor next(::openat(current.Get(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next && IsLink(current, step)) FailAtLink(action, path, reached);
+        if (!next) Fail(action, path);
+        current = std::move(next);
+    }
+    return current;
+}
+
+std::string FreeAsideName(const FileDescriptor& folder, const std::string& name, std::string_view ending) {
+    const std::string first = name + std::string(ending);
     std::string aside = first;
-    for (int copy = 2; PathExists(aside); ++copy) aside = first + "." + std::to_string(copy);
+    for (int copy = 2; IsTaken(folder, aside); ++copy) aside = first + "." + std::to_string(copy);
     return aside;
 }
 
@@ -75,43 +112,59 @@ std::optional<std::string> Files::Read(std::string_view name) const {
     return ReadFile(PathOf(name));
 }
 
+// The draft is always a new file of the game's own: a stale one, or a link planted at its name, goes first, and the
+// open follows no link. The rename replaces the name's entry and follows nothing either.
 void Files::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = PathOf(name);
     if (path.parent_path().native().size() < folder.size()) Fail("write", path, EISDIR);
-    const std::string draft = path.native() + ".tmp";
+    const std::string file = path.filename();
+    const std::string draft = file + ".tmp";
     const std::lock_guard lock(writing);
-    CreateFolders(path.parent_path());
+    const FileDescriptor parent = OpenFolderOf(folder, path, "write", true);
+    if (IsLink(parent, file)) FailAtLink("write", path, path);
     try {
         FailIfAsked(WriteStep::Create, path);
-        const FileDescriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
-        if (!file) Fail("write", path);
+        if (::unlinkat(parent.Get(), draft.c_str(), 0) != 0 && errno != ENOENT) Fail("write", path);
+        const FileDescriptor written(
+            ::openat(parent.Get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+        if (!written) Fail("write", path);
         FailIfAsked(WriteStep::Write, path);
-        WriteAll(file, bytes, path);
+        WriteAll(written, bytes, path);
         FailIfAsked(WriteStep::Sync, path);
-        if (::fsync(file.Get()) != 0) Fail("write", path);
+        if (::fsync(written.Get()) != 0) Fail("write", path);
         FailIfAsked(WriteStep::Rename, path);
-        if (::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+        if (::renameat(parent.Get(), draft.c_str(), parent.Get(), file.c_str()) != 0) Fail("replace", path);
     } catch (const FileError&) {
-        ::unlink(draft.c_str());
+        ::unlinkat(parent.Get(), draft.c_str(), 0);
         throw;
     }
-    SyncFolder(path.parent_path());
+    // Makes the rename survive a power cut. Some file systems refuse, and the file is whole either way.
+    ::fsync(parent.Get());
 }
 
+// A link at the name goes itself, and what it leads to stays.
 bool Files::Delete(std::string_view name) {
-    const std::string path = PathOf(name);
+    const fs::path path = PathOf(name);
     const std::lock_guard lock(writing);
-    if (::unlink(path.c_str()) == 0) return true;
+    FileDescriptor parent;
+    try {
+        parent = OpenFolderOf(folder, path, "delete", false);
+    } catch (const FileError& failure) {
+        if (failure.Reason() == std::errc::no_such_file_or_directory) return false;
+        throw;
+    }
+    if (::unlinkat(parent.Get(), path.filename().c_str(), 0) == 0) return true;
     if (errno != ENOENT) Fail("delete", path);
     return false;
 }
 
 std::string Files::SetAside(std::string_view name, std::string_view ending) {
-    const std::string path = PathOf(name);
+    const fs::path path = PathOf(name);
     const std::lock_guard lock(writing);
-    const std::string aside = FreeAsidePath(path, ending);
-    if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
-    return aside;
+    const FileDescriptor parent = OpenFolderOf(folder, path, "set aside", false);
+    const std::string aside = FreeAsideName(parent, path.filename(), ending);
+    if (::renameat(parent.Get(), path.filename().c_str(), parent.Get(), aside.c_str()) != 0) Fail("set aside", path);
+    return path.parent_path() / aside;
 }
 
 std::string Files::CopyAside(std::string_view name) {
@@ -122,7 +175,13 @@ std::string Files::CopyAside(std::string_view name) {
 }
 
 std::string Files::KeepAside(std::string_view name, std::string_view bytes) {
-    const std::string aside = FreeAsidePath(PathOf(name));
+    const fs::path path = PathOf(name);
+    std::string aside;
+    {
+        const std::lock_guard lock(writing);
+        aside =
+            path.parent_path() / FreeAsideName(OpenFolderOf(folder, path, "keep", true), path.filename(), ".damaged");
+    }
     Write(aside, bytes);
     return aside;
 }

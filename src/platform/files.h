@@ -24,7 +24,9 @@ private:
 };
 
 // Names are relative to the folder ("save", "dailyrewards/x.json") or absolute paths inside it. A name that leads
-// out of the folder, and any failure of the disk, throws FileError. Every call may be made from any thread.
+// out of the folder, and any failure of the disk, throws FileError. A change follows no link below the folder, where a
+// link may lead anywhere: one where a folder on the way, or the file that a write replaces, should be throws as well.
+// Every call may be made from any thread.
 class Files {
 public:
     enum class WriteStep { Create, Write, Sync, Rename };
@@ -42,7 +44,7 @@ public:
     std::optional<std::string> Read(std::string_view name) const;
     // Replaces the file in one step, creating the folders above it.
     void Write(std::string_view name, std::string_view bytes);
-    // False when there was no such file.
+    // False when there was no such file. A link at the name goes itself.
     bool Delete(std::string_view name);
     // Renames an unreadable file to NAME.damaged (.damaged.2 and so on when that is taken) so that the next write
     // does not destroy it. Returns the new path. Another ending names another reason, in the same way.

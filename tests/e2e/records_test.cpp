@@ -21,10 +21,12 @@ std::int64_t Coins(Player& game) {
     return game.State()["coins"].AsInt();
 }
 
-// The next launch, on the day of the claim: Day 1 is neither offered nor paid, and the coins are as they were.
-void ExpectDayOneTaken(const TempFolder& data, std::int64_t coins) {
+// The next launch, on the day of the claim: Day 1 is neither offered nor paid, and the coins are as they were. A
+// record file that can't be put back yet says so first.
+void ExpectDayOneTaken(const TempFolder& data, std::int64_t coins, std::string_view error = {}) {
     // The home screen, or the ladder's panel, which opens by itself where a day is due.
     PlaytestProcess game(data, {"--now", "2026-03-05T13:00:00Z"});
+    if (!error.empty()) game.WaitForError(error);
     const engine::Json first = game.WaitFor([](const engine::Json& state) {
         return std::ranges::any_of(state["buttons"].Items(), [](const engine::Json& button) {
             return button["name"] == "DailyClaim" || button["name"] == "Play";
@@ -66,31 +68,39 @@ TEST(FullDisk, ADailyClaimIsWrittenOnceThereIsRoomAndPaysOnce) {
 }
 
 // The save file carries the record of Day 1's claim with its coins: whether the record's own file could not be written
-// (its folder refused it, and the game was quit normally) or was damaged after, a launch on the same day puts the
-// record back, offers no Day 1 and pays nothing again.
+// (its folder refused it, or was a link to a folder elsewhere, through which the game writes nothing, and the game was
+// quit normally) or was damaged after, a launch on the same day puts the record back, offers no Day 1 and pays nothing
+// again.
 TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsFile) {
     const std::string_view record = kDailyRecordFile;
+    enum class Folder { Writable, ReadOnly, LinkOutside };
     const struct {
         const char* name;
-        bool isFolderReadOnly;
+        Folder folder;
         std::function<void(const TempFolder&)> damage;
     } cases[] = {
-        {"its folder read-only", true, {}},
-        {"cut short", false,
+        {"its folder read-only", Folder::ReadOnly, {}},
+        {"its folder a link to one outside", Folder::LinkOutside, {}},
+        {"cut short", Folder::Writable,
          [record](const TempFolder& data) {
              const std::string text = data.Read(record).value();
              data.Write(record, text.substr(0, text.size() - 12));
          }},
-        {"filled with zeros", false,
+        {"filled with zeros", Folder::Writable,
          [record](const TempFolder& data) { data.Write(record, std::string(data.Read(record).value().size(), '\0')); }},
     };
-    for (const auto& [name, isFolderReadOnly, damage] : cases) {
+    for (const auto& [name, kind, damage] : cases) {
         SCOPED_TRACE(name);
         const TempFolder data;
+        const TempFolder outside;
         SaveAtLevel(data, 4);
         std::filesystem::remove(data.PathOf(record));
         std::optional<UnwritableFolder> folder;
-        if (isFolderReadOnly) folder.emplace(data.PathOf("dailyrewards"), UnwritableFolder::Kind::ReadOnly);
+        if (kind == Folder::ReadOnly) folder.emplace(data.PathOf("dailyrewards"), UnwritableFolder::Kind::ReadOnly);
+        if (kind == Folder::LinkOutside) {
+            std::filesystem::remove_all(data.PathOf("dailyrewards"));
+            data.Link("dailyrewards", outside.Path());
+        }
         std::int64_t coins = 0;
         {
             PlaytestProcess game(data);
@@ -99,21 +109,161 @@ TEST(DailyClaim, IsPaidOnceWhateverBecomesOfItsFile) {
             game.TapButton("DailyClaim");
             game.Do("wait 1");
             const std::string errors = game.Send("state")["errors"].ToString();
-            if (isFolderReadOnly) {
+            if (kind == Folder::ReadOnly) {
                 EXPECT_THAT(errors, HasSubstr("Read-only file system"));
+            } else if (kind == Folder::LinkOutside) {
+                EXPECT_THAT(errors, HasSubstr("dailyrewards is a link"));
             }
             Claim(game);
             EXPECT_EQ(Coins(game), coins + 50);
             ASSERT_EQ(game.Finish(), 0);
         }
-        if (folder) {
+        if (kind == Folder::ReadOnly) {
             EXPECT_FALSE(std::filesystem::exists(data.PathOf(record)));
             folder->Free();
-        } else {
+        } else if (damage) {
             damage(data);
         }
-        ExpectDayOneTaken(data, coins + 50);
+        ExpectDayOneTaken(data, coins + 50, kind == Folder::LinkOutside ? "dailyrewards is a link" : "");
+        EXPECT_THAT(Contents(outside.Path()), testing::IsEmpty());
     }
+}
+
+// Taps the button where it shows within a while, keeping the errors logged meanwhile: a write that a link refuses is
+// logged, as these tests want.
+void TapIfShown(Player& game, std::string_view button, std::string& errors) {
+    for (double waited = 0; waited < 10; waited += 0.5) {
+        const engine::Json state = game.Do("state");
+        for (const engine::Json& error : state["errors"].Items()) errors += error.AsText() + "\n";
+        if (std::ranges::any_of(state["buttons"].Items(),
+                                [button](const auto& shown) { return shown["name"] == button; })) {
+            game.Do("wait 2");                                            // until it has come to rest
+            game.Send(std::string("tap-button ") + std::string(button));  // gone meanwhile, it is not tapped
+            return;
+        }
+        game.Do("wait 0.5");
+    }
+}
+
+// A link planted in the data folder at a name that the game writes, to a file or a folder outside it, is never written
+// through by a launch, a daily claim, a level won and a quit: a draft's goes, and one where a record or its folder
+// should be refuses the write, as a folder that refuses it does, and stays. The file outside holds a save, so that the
+// game reads one through a link at `save`.
+TEST(DataFolder, NoWriteGoesThroughALinkPlantedInIt) {
+    const std::string daily(kDailyRecordFile);
+    const std::string timed = "timedrewards/timedrewards_save.json";
+    const std::vector<std::string> asides = {"save.damaged", "preferences.json.damaged", daily + ".damaged",
+                                             daily + ".replaced"};
+    const struct {
+        const char* name;
+        std::vector<std::string> planted;
+        const char* refusal;               // the error that says so; none where the game plays as ever
+        std::vector<std::string> staying;  // links that the game must leave as they are, or move only
+        std::vector<std::string> targets = {"file", "folder"};
+    } cases[] = {
+        {"the drafts",
+         {"save.tmp", "preferences.json.tmp", "powerup_data.json.tmp", "piggybank.json.tmp", daily + ".tmp",
+          timed + ".tmp"},
+         nullptr,
+         {}},
+        {"the save", {"save"}, "save is a link", {"save"}, {"file"}},
+        {"the save, unreadable as a folder", {"save"}, "save is unreadable", {"save.damaged"}, {"folder"}},
+        {"the records and their folders",
+         {"preferences.json", "powerup_data.json", "piggybank.json", "dailyrewards", "timedrewards"},
+         "dailyrewards is a link",
+         {"dailyrewards", "timedrewards"}},
+        {"the records in their folders", {daily, timed}, "", {}},
+        {"the names of what is set aside", asides, "", {}},
+    };
+    for (const auto& [name, planted, refusal, staying, targets] : cases) {
+        for (const std::string& target : targets) {
+            SCOPED_TRACE(std::string(name) + " to a " + target);
+            const TempFolder data;
+            const TempFolder outside;
+            SaveAtLevel(data, 4);
+            std::filesystem::remove(data.PathOf(daily));
+            outside.Write("file", data.Read("save").value());
+            outside.Write("folder/theirs", "theirs");
+            if (planted == asides) {  // each is set aside as the game starts
+                const std::string save = data.Read("save").value();
+                data.Write("save", save.substr(0, save.size() - 10));
+                data.Write("preferences.json", "{");
+                data.Write(daily, "zeros");
+            }
+            std::filesystem::create_directories(data.PathOf("timedrewards"));
+            for (const std::string& at : planted) {
+                std::filesystem::remove_all(data.PathOf(at));
+                data.Link(at, outside.PathOf(target));
+            }
+            const auto before = Contents(outside.Path());
+            std::int64_t coins = 0;
+            std::string errors;
+            {
+                PlaytestProcess game(data);
+                if (!refusal) {
+                    game.WaitForButton("DailyClaim");
+                    coins = Coins(game);
+                    game.TapButton("DailyClaim");
+                    Claim(game);
+                    EXPECT_EQ(Coins(game), coins + 50);
+                    WaitForHome(game);
+                    TapIntoLevel(game, "Play");
+                    SolveBoard(game);
+                    GoToNextLevel(game);
+                    game.Do("wait 6");
+                    coins = Coins(game);  // the level's coins too
+                } else {
+                    for (const char* button : {"Close", "DailyClaim", "Claim", "Play"})
+                        TapIfShown(game, button, errors);
+                    game.Do("wait 6");
+                    const engine::Json last = game.Do("state");
+                    for (const engine::Json& error : last["errors"].Items()) errors += error.AsText();
+                }
+                EXPECT_EQ(game.Finish(), 0);
+            }
+            EXPECT_EQ(Contents(outside.Path()), before);
+            const auto isOwnFile = [&data](const std::string& at) {
+                return std::filesystem::is_regular_file(std::filesystem::symlink_status(data.PathOf(at)));
+            };
+            if (!refusal) {
+                for (const std::string& at : planted) EXPECT_FALSE(isOwnFile(at)) << at;
+                for (const std::string& file :
+                     {std::string("save"), std::string("preferences.json"), std::string("powerup_data.json"), daily}) {
+                    EXPECT_TRUE(isOwnFile(file)) << file;
+                }
+                ExpectDayOneTaken(data, coins);
+            } else {
+                EXPECT_THAT(errors, HasSubstr(refusal));
+            }
+            for (const std::string& at : staying) {
+                EXPECT_EQ(std::filesystem::read_symlink(data.PathOf(at)), outside.PathOf(target)) << at;
+            }
+            if (planted == asides) {  // beside the links, under the next free names
+                for (const std::string& at : {asides[0], asides[1], asides[2]}) EXPECT_TRUE(isOwnFile(at + ".2")) << at;
+            }
+        }
+    }
+}
+
+// A data folder that --data-dir names through a link, as a home folder on another disk is, plays as any other.
+TEST(DataFolder, ReachedThroughALinkPlaysAsAnyOther) {
+    const TempFolder data;
+    const TempFolder links;
+    SaveAtLevel(data, 4);
+    std::filesystem::remove(data.PathOf(kDailyRecordFile));
+    links.Link("data", data.Path());
+    std::int64_t coins = 0;
+    {
+        PlaytestProcess game(data, {"--data-dir", links.PathOf("data")});
+        game.WaitForButton("DailyClaim");
+        coins = Coins(game) + 50;
+        game.TapButton("DailyClaim");
+        Claim(game);
+        EXPECT_EQ(Coins(game), coins);
+        ASSERT_EQ(game.Finish(), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data.PathOf(kDailyRecordFile))));
+    ExpectDayOneTaken(data, coins);
 }
 
 // Day 1 claimed while its folder refused the record, so that the save file alone says it was taken.

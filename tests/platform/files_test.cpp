@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/folder_lock.h"
@@ -29,6 +31,10 @@ TEST_F(FilesTest, WritesReadsAndDeletes) {
     EXPECT_THROW(files.Read("deep"), FileError) << "unreadable is not the same as absent";
     EXPECT_TRUE(files.Delete("deep/down/file"));
     EXPECT_FALSE(files.Delete("deep/down/file"));
+    std::filesystem::remove_all(files.Folder());
+    EXPECT_FALSE(files.Delete("deep/down/file"));
+    files.Write("deep/down/file", bytes);  // the folder is made again
+    EXPECT_EQ(files.Read("deep/down/file"), bytes);
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeadOut) {
@@ -82,6 +88,77 @@ TEST_F(FilesTest, SettingAsideKeepsEveryDamagedCopy) {
     EXPECT_FALSE(files.Exists("save"));
     EXPECT_EQ(files.Read("save.damaged"), "first");
     EXPECT_EQ(files.Read("save.damaged.2"), "second");
+}
+
+// A link planted in the data folder, to a file or a folder outside it, is never written through: a draft's goes, a
+// file's or a folder's refuses the write, and what each leads to stays as it was.
+TEST(FilesAndLinks, NoWriteGoesThroughALinkInTheFolder) {
+    enum Target { File, Folder };
+    const struct {
+        const char* planted;
+        Target target;
+        std::function<void(Files&)> write;
+        bool isRefused;
+        const char* kept;  // where the written bytes are found after
+    } cases[] = {
+        {"save.tmp", File, [](Files& files) { files.Write("save", "ours"); }, false, "save"},
+        {"deep/file.tmp", File, [](Files& files) { files.Write("deep/file", "ours"); }, false, "deep/file"},
+        {"save", File, [](Files& files) { files.Write("save", "ours"); }, true, nullptr},
+        {"save", Folder, [](Files& files) { files.Write("save", "ours"); }, true, nullptr},
+        {"deep/file", File, [](Files& files) { files.Write("deep/file", "ours"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.Write("deep/file", "ours"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.Write("deep/down/file", "ours"); }, true, nullptr},
+        {"deep/down", Folder, [](Files& files) { files.Write("deep/down/file", "ours"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.Delete("deep/theirs"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.SetAside("deep/theirs"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.SetAside("deep/theirs", ".replaced"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.KeepAside("deep/theirs", "ours"); }, true, nullptr},
+        {"deep", Folder, [](Files& files) { files.CopyAside("deep/theirs"); }, true, nullptr},
+        {"save.damaged", File, [](Files& files) { files.KeepAside("save", "ours"); }, false, "save.damaged.2"},
+        {"save.damaged", File, [](Files& files) { files.CopyAside("save"); }, false, "save.damaged.2"},
+        {"save.damaged", File, [](Files& files) { files.SetAside("save"); }, false, "save.damaged.2"},
+        {"save.replaced", File, [](Files& files) { files.SetAside("save", ".replaced"); }, false, "save.replaced.2"},
+    };
+    for (const auto& [planted, target, write, isRefused, kept] : cases) {
+        SCOPED_TRACE(std::string(planted) + (target == File ? " to a file" : " to a folder"));
+        const test::TempFolder temp;
+        temp.Write("outside/file", "theirs");
+        temp.Write("outside/folder/theirs", "theirs");
+        Files files(temp.PathOf("data"));
+        std::filesystem::create_directories(
+            std::filesystem::path(temp.PathOf("data/" + std::string(planted))).parent_path());
+        if (std::string_view(planted) != "save") files.Write("save", "ours");
+        temp.Link("data/" + std::string(planted), temp.PathOf(target == File ? "outside/file" : "outside/folder"));
+        const auto outside = test::Contents(temp.PathOf("outside"));
+
+        if (isRefused) {
+            EXPECT_THROW(write(files), FileError);
+            EXPECT_TRUE(std::filesystem::is_symlink(temp.PathOf("data/" + std::string(planted))));
+        } else {
+            EXPECT_NO_THROW(write(files));
+            EXPECT_EQ(temp.Read("data/" + std::string(kept)), "ours");
+            EXPECT_FALSE(std::filesystem::is_symlink(temp.PathOf("data/" + std::string(kept))));
+        }
+        EXPECT_EQ(test::Contents(temp.PathOf("outside")), outside);
+    }
+}
+
+// A link that leads to the data folder, as --data-dir may name, or a home folder on another disk, is no link in it.
+TEST(FilesAndLinks, AFolderReachedThroughALinkWorksAsAnyOther) {
+    const test::TempFolder temp;
+    std::filesystem::create_directories(temp.PathOf("disk/data"));
+    temp.Link("home", temp.PathOf("disk"));
+    const FolderLock lock(temp.PathOf("home/data"));
+    EXPECT_THROW(FolderLock{temp.PathOf("disk/data")}, FileError) << "the same folder";
+    Files files(temp.PathOf("home/data"));
+    EXPECT_EQ(files.Folder(), std::filesystem::canonical(temp.PathOf("disk/data")));
+    files.Write("save", "ours");
+    files.Write("deep/file", "ours");
+    files.SetAside("deep/file");
+    EXPECT_TRUE(files.Delete("save"));
+    EXPECT_EQ(test::Contents(temp.PathOf("disk")),
+              (std::map<std::string, std::string>{
+                  {"data", "folder"}, {"data/deep", "folder"}, {"data/deep/file.damaged", "ours"}}));
 }
 
 TEST_F(FilesTest, AFolderHasOneHolderAtATime) {

@@ -1,4 +1,6 @@
 // What each analytics service receives for the bus's events, and where a desktop puts it.
+#include <filesystem>
+
 #include "payments/purchases/iap_item.h"
 #include "platform/desktop/analytics_file.h"
 #include "services/analytics/analytics_modules.h"
@@ -140,6 +142,30 @@ TEST(AnalyticsFile, StaysWithinItsBoundAndKeepsTheNewestEvents) {
 
     EXPECT_THAT(files.Read("events").value(), AllOf(SizeIs(Le(kBound)), HasSubstr(R"(Z Firebase {"event":"e99")")));
     EXPECT_THAT(files.Read("events.old").value(), SizeIs(AllOf(Gt(kBound / 2), Le(kBound))));
+}
+
+// A link planted at either name, to a file outside the data folder, takes no event there: at the file's own name the
+// events are lost, as on a disk that refuses them, and one at the older file's name is replaced, not followed.
+TEST(AnalyticsFile, AppendsThroughNoLink) {
+    constexpr std::size_t kBound = 500;
+    for (const char* planted : {"events", "events.old"}) {
+        SCOPED_TRACE(planted);
+        const test::TempFolder folder;
+        folder.Write("outside", "theirs");
+        const platform::Files files(folder.PathOf("data"));
+        folder.Link(std::string("data/") + planted, folder.PathOf("outside"));
+        platform::JournalFirebase service(platform::AnalyticsFile(files.PathOf("events"), "Firebase", kBound));
+        for (int number = 0; number < 100; ++number) service.LogEvent("e" + std::to_string(number), {});
+
+        EXPECT_EQ(folder.Read("outside"), "theirs");
+        if (planted == std::string_view("events")) {
+            EXPECT_TRUE(std::filesystem::is_symlink(folder.PathOf("data/events")));
+            EXPECT_FALSE(files.Exists("events.old"));
+        } else {
+            EXPECT_THAT(files.Read("events").value(), HasSubstr(R"(Z Firebase {"event":"e99")"));
+            EXPECT_THAT(files.Read("events.old").value(), HasSubstr("Firebase"));
+        }
+    }
 }
 
 }  // namespace

@@ -25,4 +25,23 @@ std::optional<std::string> TempFolder::Read(std::string_view name) const {
     return platform::ReadFile(PathOf(name));
 }
 
+void TempFolder::Link(std::string_view name, const std::string& target) const {
+    std::filesystem::create_symlink(target, PathOf(name));
+}
+
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_symlink()) {
+            contents[name] = "link to " + std::filesystem::read_symlink(entry.path()).native();
+        } else if (entry.is_directory()) {
+            contents[name] = "folder";
+        } else {
+            contents[name] = platform::ReadFile(entry.path()).value_or("");
+        }
+    }
+    return contents;
+}
+
 }  // namespace test

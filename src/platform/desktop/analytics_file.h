@@ -7,7 +7,8 @@ namespace platform {
 
 inline constexpr std::size_t kAnalyticsFileBytes = 256 * 1024;
 
-// A file that would grow beyond maxBytes first takes the place of PATH.old. An event that the disk refuses is lost.
+// A file that would grow beyond maxBytes first takes the place of PATH.old. An event that the disk refuses is lost, as
+// is one that a link at PATH would take elsewhere.
 AnalyticsJournal AnalyticsFile(std::string path, std::string service, std::size_t maxBytes = kAnalyticsFileBytes);
 
 }  // namespace platform
