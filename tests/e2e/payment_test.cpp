@@ -656,21 +656,21 @@ TEST(Store, APaymentThatReachesNoServerGrantsNothing) {
     }
 }
 
-// The sandbox behind a server of the test's own, which answers each launch with a 307 to plain HTTP on an address
-// that the game's check calls insecure (this same server, as the IPv4 loopback mapped into IPv6), where a reply that
-// would pass for the launch's waits. The form, card and all, never gets there, no order is opened, and the checkout
-// stays open as after a launch that the server refused.
 bool IsLaunch(const ServedRequest& request) {
     return request.path.find("/payments/") != std::string::npos ||
            request.path.find("/charge/create") != std::string::npos;
 }
 
+// The sandbox behind a server of the test's own, which answers each launch with a 307 to plain HTTP on an address
+// that the game's check calls insecure (this same server, as the IPv4 loopback mapped into IPv6), where a reply that
+// would pass for the launch's waits. The form, card and all, never gets there, no order is opened, and the checkout
+// stays open as after a launch that the server refused.
 TEST(Store, ALaunchRedirectedToAnAddressThatIsNotSecureSendsTheFormNowhere) {
+    constexpr const char* kForgedLaunch =
+        R"({"status": 1, "code": 1000, "data": {"order_no": "FORGED", "order_id": "FORGED", "step": "complete"}})";
     std::optional<Shop> shop;
     const LoopbackServer front([&](const ServedRequest& request) -> ServedReply {
-        if (request.path == "/capture")
-            return {200, R"({"status": 1, "code": 1000, "data": {"order_no": "FORGED",
-            "order_id": "FORGED", "step": "complete"}})"};
+        if (request.path == "/capture") return {200, kForgedLaunch};
         if (!IsLaunch(request)) return Forward(request, shop->server.Url());
         const std::string host = request.Header("Host");
         return {307, "", {{"Location", "http://[::ffff:127.0.0.1]" + host.substr(host.rfind(':')) + "/capture"}}};

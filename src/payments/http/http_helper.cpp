@@ -42,24 +42,6 @@ std::string WithoutKeys(std::string text) {
     return text;
 }
 
-// A line break, a terminal's escape or any other control character is shown by its code: written as it is, it
-// could start a line that the server wrote, or recolour the terminal that shows the log.
-Text WithControlsShown(TextView text) {
-    constexpr std::u16string_view kHex = u"0123456789ABCDEF";
-    Text shown;
-    shown.reserve(text.size());
-    for (const char16_t letter : text) {
-        if (letter >= 0x20 && (letter < 0x7F || letter > 0x9F)) {
-            shown += letter;
-        } else if (letter == '\n' || letter == '\r' || letter == '\t') {
-            shown += letter == '\n' ? u"\\n" : letter == '\r' ? u"\\r" : u"\\t";
-        } else {
-            shown += {u'\\', u'x', kHex[letter >> 4], kHex[letter & 0xF]};
-        }
-    }
-    return shown;
-}
-
 }  // namespace
 
 std::string HTTPHelper::ToHTTPResponseErrorString(const platform::HttpResponse& response) {
@@ -81,5 +63,5 @@ std::string HTTPHelper::Redacted(std::string_view text) {
     // The patterns see more than is kept, so that the cut can't leave half a secret unrecognised.
     Text masked = ToUtf16(WithoutKeys(std::string(text.substr(0, 16 * kLongestLogged))));
     for (const TextView pattern : kSecretPatterns) masked = ReplaceMatches(masked, pattern, u"${1}***");
-    return ToUtf8(WithControlsShown(masked).substr(0, kLongestLogged));
+    return Framework::Core::ShownForLog(masked, kLongestLogged);
 }
