@@ -132,9 +132,7 @@ TEST(GameServerClient, TheCodeDecidesWhoHearsAndWhatIsRepeated) {
 TEST(GameServerClient, FollowsNoRedirect) {
     test::RedirectTrap trap(R"({"code": 1000})");
     PaymentModuleApp app(test::SettingsWithKnownKeys(trap.Url()));
-    std::vector<test::RedirectTrap::Target> targets = trap.UnsafeTargets();
-    targets.push_back(trap.SafeTarget());
-    for (const auto& [name, target] : targets) {
+    for (const auto& [name, target] : trap.EveryTarget()) {
         SCOPED_TRACE(name);
         trap.SendTo(target);
         HttpRequest request({});

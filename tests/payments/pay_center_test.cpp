@@ -193,9 +193,7 @@ TEST(PayCenterClient, KeepsSecretsOutOfTheLogWhenTheServerEchoesThem) {
 TEST(PayCenterClient, FollowsNoRedirect) {
     test::RedirectTrap trap(R"({"status": 1, "data": {"order_no": "FORGED", "step": "complete"}})");
     PaymentModuleApp app(test::SettingsWithKnownKeys(trap.Url()));
-    std::vector<test::RedirectTrap::Target> targets = trap.UnsafeTargets();
-    targets.push_back(trap.SafeTarget());
-    for (const auto& [name, target] : targets) {
+    for (const auto& [name, target] : trap.EveryTarget()) {
         SCOPED_TRACE(name);
         trap.SendTo(target);
         const auto reply = Exchange<LaunchCreditCardResponse>(app, CardLaunch("4242424242424242", "order"));

@@ -34,6 +34,12 @@ std::vector<RedirectTrap::Target> RedirectTrap::UnsafeTargets() const {
     };
 }
 
+std::vector<RedirectTrap::Target> RedirectTrap::EveryTarget() const {
+    std::vector<Target> targets = UnsafeTargets();
+    targets.push_back(SafeTarget());
+    return targets;
+}
+
 void RedirectTrap::SendTo(std::string target) {
     const std::scoped_lock lock(state->mutex);
     state->target = std::move(target);

@@ -24,6 +24,8 @@ public:
     std::vector<Target> UnsafeTargets() const;
     // A hop that the check accepts: this server's own "/capture".
     Target SafeTarget() const { return {"the same server", Url("/capture")}; }
+    // Both kinds, for a client that follows no redirect at all.
+    std::vector<Target> EveryTarget() const;
     // Where every request but those to "/hop" and "/capture" is sent on to, with a 307.
     void SendTo(std::string target);
     // The requests that reached "/hop" or "/capture".
