@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <arpa/inet.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
@@ -78,6 +79,12 @@ bool IsLoopbackUrl(std::string_view url) {
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
     return host == "localhost" || host == "[::1]";
+}
+
+bool IsSecureUrl(std::string_view url) {
+    // URL parsers disagree on where the host ends once a backslash is involved.
+    if (HostOf(url).empty() || url.substr(0, url.find_first_of("?#")).find('\\') != url.npos) return false;
+    return strncasecmp(url.data(), "https", 5) == 0 || IsLoopbackUrl(url);
 }
 
 }  // namespace platform

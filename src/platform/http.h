@@ -1,5 +1,6 @@
-// Asynchronous HTTP and HTTPS. Certificates are verified, redirects are followed, and answers arrive on the main
-// thread.
+// Asynchronous HTTP and HTTPS. Certificates are verified, and answers arrive on the main thread. A redirect is
+// followed, up to a request's limit, only to an address that IsSecureUrl accepts (and from HTTPS only to HTTPS), and
+// where it leads is checked before that address is contacted: nothing, a form least of all, reaches one refused.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ struct HttpRequest {
     double timeoutSeconds = 60;  // for the whole exchange; 0 for none
     double connectTimeoutSeconds = 20;
     std::size_t maxReplyBytes = 8 << 20;  // a longer reply is an Error
+    // Redirects followed before one more is an Error. With 0, a redirect is the answer, its Location unvisited.
+    int maxRedirects = 10;
 };
 
 enum class HttpOutcome {
@@ -40,7 +43,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string statusText;  // "Not Found"
-    std::string finalUrl;    // after redirects
+    std::string finalUrl;    // after redirects; where a refused one led, when that is why it did not finish
     std::string error;       // why it did not finish
     HttpFields headers;
 
@@ -78,5 +81,7 @@ std::string EncodeForm(const HttpFields& fields);
 // The host of an http or https address in lower case; empty for anything else.
 std::string HostOf(std::string_view url);
 bool IsLoopbackUrl(std::string_view url);
+// Whether an address is fit to carry a payment: HTTPS, or HTTP within this machine.
+bool IsSecureUrl(std::string_view url);
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/web_view.h"
 
-#include <strings.h>
-
 namespace platform {
 namespace {
 
@@ -14,12 +12,6 @@ void Raise(Listener listener, const Args&... args) {
 }
 
 }  // namespace
-
-bool IsSecureUrl(std::string_view url) {
-    // URL parsers disagree on where the host ends once a backslash is involved.
-    if (HostOf(url).empty() || url.substr(0, url.find_first_of("?#")).find('\\') != url.npos) return false;
-    return strncasecmp(url.data(), "https", 5) == 0 || IsLoopbackUrl(url);
-}
 
 void WebView::Load(std::string address) {
     Stop();
@@ -70,6 +62,7 @@ void WebView::Receive(const HttpResponse& answer) {
     if (!answer.finalUrl.empty()) history.back() = answer.finalUrl;
     if (answer.outcome != HttpOutcome::Finished) return Fail(answer.error);
     const std::string address = Url();
+    // Kept for a client that names a final address of its own, as a test's does.
     if (!IsSecureUrl(address)) return Fail("The page was redirected to an address that is not secure");
 
     page = WebPage::FromHtml(answer.body, address);

@@ -1,4 +1,5 @@
 // The in-app browser: it fetches pages, follows redirects and offers their text and links for the game to draw.
+// Its client takes a redirect only to a secure address, checked before that address is fetched (see http.h).
 // It runs no scripts, and only records those it is given.
 #pragma once
 
@@ -8,9 +9,6 @@
 #include "platform/web_page.h"
 
 namespace platform {
-
-// Whether an address is fit to carry a payment: HTTPS, or HTTP within this machine.
-bool IsSecureUrl(std::string_view url);
 
 class WebView {
 public:

@@ -13,6 +13,7 @@
 #include "core/utils/io_utils.h"
 #include "core/utils/scene_utils.h"
 #include "core/utils/time_utils.h"
+#include "core/utils/unicode.h"
 #include "core/utils/unique_id_utils.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
@@ -39,6 +40,23 @@ TEST(CoreCollections, PositionsAreChecked) {
     EXPECT_THAT(DropLast(list, 1), ElementsAre(3, 1));
     EXPECT_THAT(DropLast(list, 5), ElementsAre());
     EXPECT_THROW(SubArray(list, 2, 2), std::out_of_range);
+}
+
+// A server's text in the log keeps to its line: no control character is written as it is, and it is cut short.
+TEST(CoreUnicode, TextShownForTheLogKeepsToOneLine) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"a\nb\r\tc", R"(a\nb\r\tc)"},
+        {"\x1b[31mred\x1b]0;title\x07", R"(\x1B[31mred\x1B]0;title\x07)"},
+        {std::string("\0\x7f", 2), R"(\x00\x7F)"},
+        {"\u009b31m", R"(\x9B31m)"},  // the one-character escape of some terminals
+        {"é 😀 “ok”", "é 😀 “ok”"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Framework::Core::ShownForLog(text), shown) << text;
+    EXPECT_EQ(Framework::Core::ShownForLog(std::string(900 << 10, 'x')), std::string(2000, 'x'));
+    EXPECT_EQ(Framework::Core::ShownForLog(std::string(900 << 10, '\n'), 7), R"(\n\n\n\)");
 }
 
 TEST(CoreCollections, ResultsAreCopies) {

@@ -13,7 +13,9 @@
 namespace Varnholt {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::Not;
 
 TimeSpan Span(double seconds) {
     return TimeSpan::FromSeconds(seconds);
@@ -152,6 +154,7 @@ TEST(NetworkClock, TakesTheServicesAnswerOrElseTheDevices) {
         {{500, R"({"dateTime":"2030-01-02T03:00:00Z"})"}, device, 0},
         {{200, "{}"}, device, 1},
         {{200, "<html>"}, device, 1},
+        {{200, R"({"dateTime":"2030\n[error] forged\u001b[31m"})"}, device, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.reply.body);
@@ -164,6 +167,7 @@ TEST(NetworkClock, TakesTheServicesAnswerOrElseTheDevices) {
         EXPECT_NEAR((clock->CurrentUtc - each.expected).TotalSeconds(), 10, 2);
         EXPECT_EQ(server.Requests().at(0).target, "/api/Time/current/zone?timeZone=UTC");
         EXPECT_EQ(app.TakeErrors().size(), each.errors);
+        for (const std::string& line : app.TakeLog()) EXPECT_THAT(line, Not(ContainsRegex("[\x01-\x1f]")));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "support/loopback_server.h"
 #include "support/payment_sandbox.h"
 #include "support/puzzle.h"
 #include "support/shopping.h"
@@ -652,6 +653,56 @@ TEST(Store, APaymentThatReachesNoServerGrantsNothing) {
         shop.game->WaitForButton("paypal");  // the waiting overlay has gone
         shop.ReturnHome();
         EXPECT_EQ(shop.Coins(), coins);
+    }
+}
+
+bool IsLaunch(const ServedRequest& request) {
+    return request.path.find("/payments/") != std::string::npos ||
+           request.path.find("/charge/create") != std::string::npos;
+}
+
+// The sandbox behind a server of the test's own, which answers each launch with a 307 to plain HTTP on an address
+// that the game's check calls insecure (this same server, as the IPv4 loopback mapped into IPv6), where a reply that
+// would pass for the launch's waits. The form, card and all, never gets there, no order is opened, and the checkout
+// stays open as after a launch that the server refused.
+TEST(Store, ALaunchRedirectedToAnAddressThatIsNotSecureSendsTheFormNowhere) {
+    constexpr const char* kForgedLaunch =
+        R"({"status": 1, "code": 1000, "data": {"order_no": "FORGED", "order_id": "FORGED", "step": "complete"}})";
+    std::optional<Shop> shop;
+    const LoopbackServer front([&](const ServedRequest& request) -> ServedReply {
+        if (request.path == "/capture") return {200, kForgedLaunch};
+        if (!IsLaunch(request)) return Forward(request, shop->server.Url());
+        const std::string host = request.Header("Host");
+        return {307, "", {{"Location", "http://[::ffff:127.0.0.1]" + host.substr(host.rfind(':')) + "/capture"}}};
+    });
+    const struct {
+        const char* button;
+        bool isPayCenter;
+    } roads[] = {{"credit_card", true}, {"paypal", true}, {"paypal", false}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(fmt::format("{} at the {}", road.button, road.isPayCenter ? "pay centre" : "game server"));
+        shop.reset();
+        shop.emplace(fmt::format(R"({{"payment": {{"payCenterUrl": "{}", "isPayCenter": {}}}}})", front.Url(),
+                                 road.isPayCenter));
+        PlaytestProcess& game = *shop->game;
+        const int coins = shop->Coins();
+        const long launches = std::ranges::count_if(front.Requests(), IsLaunch);
+        shop->Choose("GoldSmall");
+        const bool isCard = road.button == std::string_view("credit_card");
+        if (isCard) FillInCard(game, "4111111111111111");
+        game.TapButton(isCard ? "OnConfirm" : road.button);
+        const Seen seen = Watch(game);
+        EXPECT_FALSE(seen.toast);
+        EXPECT_FALSE(seen.pending);
+        game.WaitForButton(isCard ? "InputField_Number" : "paypal");  // the waiting overlay has gone
+        shop->ReturnHome();
+        EXPECT_EQ(shop->Coins(), coins);
+        EXPECT_THAT(shop->server.Orders(), testing::IsEmpty());
+        const std::vector<ServedRequest> served = front.Requests();
+        EXPECT_GT(std::ranges::count_if(served, IsLaunch), launches);
+        for (const ServedRequest& request : served) EXPECT_NE(request.path, "/capture");
+        ASSERT_EQ(game.Finish(), 0);
+        EXPECT_THAT(game.StandardError(), Not(HasSubstr("FORGED")));
     }
 }
 

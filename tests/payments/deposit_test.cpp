@@ -19,6 +19,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr const char* kCard = "4242424242424242";
@@ -274,6 +275,42 @@ TEST_F(Deposit, APaidReplyCountsWhateverElseItHolds) {
         PaymentWebViewCanvas::Instance->OnClose(true);
         Claim(app);
         EXPECT_EQ(Gained(), 500 * orders) << piece;
+    }
+}
+
+// The order number that a launch names is the server's text like any other: whichever way the player pays, the log
+// shows it masked, cut short and on a line of its own, with no control character that a terminal would obey.
+TEST_F(Deposit, TheOrderNumberThatALaunchNamesIsLoggedLikeTheRestOfTheReply) {
+    const struct {
+        const char* name;
+        std::string order;  // as the reply's JSON writes it
+        std::string hidden;
+    } rows[] = {
+        {"a card number", "4111111111111111", "41111111"},
+        {"a CVC", "N-cvc-737", "737"},
+        {"the app's secret", "N-0123456789abcdef", "6789abcdef"},
+        {"a forged line", R"(N\n[info] paid\u001b[31m)", "\n"},
+        {"a terminal's escape", R"(N\u001b]0;owned\u0007)", "\x1b"},
+        {"900 KB", std::string(900 << 10, 'x'), std::string(2500, 'x')},
+    };
+    for (const auto& row : rows) {
+        for (const char* channel : {"paypal", "cash_app", "card"}) {
+            SCOPED_TRACE(fmt::format("{} by {}", row.name, channel));
+            const std::string order = channel + (" " + row.order);  // each is granted once
+            AnswerLaunch(order, "complete");
+            AnswerPaid(order);
+            if (std::string_view(channel) == "card") FillInCard(app, kCard);
+            app.TapButton(std::string_view(channel) == "card" ? "OnConfirm" : channel);
+            Claim(app);
+            std::vector<std::string> lines = app.TakeLog();
+            std::erase_if(lines,
+                          [](const std::string& line) { return line.find(".order_no => ") == std::string::npos; });
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_THAT(lines[0], Not(HasSubstr(row.hidden)));
+            EXPECT_THAT(lines[0], Not(testing::ContainsRegex("[\x01-\x1f\x7f]")));
+            EXPECT_LT(lines[0].size(), 2100u);
+            IAPManager::BuyProduct(GoldSmall);
+        }
     }
 }
 

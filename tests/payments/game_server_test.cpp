@@ -5,6 +5,7 @@
 #include "payments/module_app.h"
 #include "support/loopback_server.h"
 #include "support/payment_sandbox.h"
+#include "support/redirect_trap.h"
 
 using namespace NetWork;
 using namespace testing;
@@ -124,6 +125,22 @@ TEST(GameServerClient, TheCodeDecidesWhoHearsAndWhatIsRepeated) {
         app.Http().sent.clear();
         EXPECT_EQ(Codes(Exchange(app, request)), each.heard) << each.api << " " << each.body;
         EXPECT_THAT(app.Http().sent, SizeIs(each.attempts)) << each.api << " " << each.body;
+    }
+}
+
+// A redirect is an HTTP error, whatever address it names: the charge's form is sent nowhere else.
+TEST(GameServerClient, FollowsNoRedirect) {
+    test::RedirectTrap trap(R"({"code": 1000})");
+    PaymentModuleApp app(test::SettingsWithKnownKeys(trap.Url()));
+    for (const auto& [name, target] : trap.EveryTarget()) {
+        SCOPED_TRACE(name);
+        trap.SendTo(target);
+        HttpRequest request({});
+        request.api = "charge/create/";
+        request.repeat = 1;
+        request.Params = {{"card", "4242424242424242"}};
+        EXPECT_THAT(Codes(Exchange(app, request)), ElementsAre(100002));
+        EXPECT_THAT(trap.Followed(), IsEmpty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "payments/pay_center/pay_center_response.h"
 #include "support/loopback_server.h"
 #include "support/payment_sandbox.h"
+#include "support/redirect_trap.h"
 
 using namespace NetWorkPayC;
 using namespace testing;
@@ -184,6 +185,21 @@ TEST(PayCenterClient, KeepsSecretsOutOfTheLogWhenTheServerEchoesThem) {
     for (const char* secret :
          {"42424242", "4242 4242", "=737", " 737", "TOKEN", "SCRIPT", "the-app-key", "6789abcdef"}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+// A launch answered with a redirect fails as any other HTTP error does, and the card's form goes nowhere else: not
+// to an address that is not secure, nor to a sound one, where a reply could be taken for the pay centre's.
+TEST(PayCenterClient, FollowsNoRedirect) {
+    test::RedirectTrap trap(R"({"status": 1, "data": {"order_no": "FORGED", "step": "complete"}})");
+    PaymentModuleApp app(test::SettingsWithKnownKeys(trap.Url()));
+    for (const auto& [name, target] : trap.EveryTarget()) {
+        SCOPED_TRACE(name);
+        trap.SendTo(target);
+        const auto reply = Exchange<LaunchCreditCardResponse>(app, CardLaunch("4242424242424242", "order"));
+        EXPECT_TRUE(reply.IsFailed());
+        EXPECT_THAT(reply.ErrorString(), HasSubstr("Status Code: 307"));
+        EXPECT_THAT(trap.Followed(), IsEmpty());
     }
 }
 

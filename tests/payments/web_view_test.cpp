@@ -7,6 +7,7 @@
 #include "payments/pay_center/pay_center_response.h"
 #include "support/loopback_server.h"
 #include "support/process.h"
+#include "support/redirect_trap.h"
 
 using namespace NetWorkPayC;
 using namespace platform;
@@ -52,6 +53,33 @@ TEST(InAppWebView, ReportsWhereARedirectLedEvenIfNobodyAnswersThere) {
     EXPECT_THAT(app.Http().sent, SizeIs(1));
     view.AddJavaScript("x");
     EXPECT_THAT(view.Scripts(), IsEmpty());
+}
+
+// Each hop of a redirect is checked before the page is fetched from it: none that is not secure is asked for anything.
+TEST(InAppWebView, FetchesNothingFromARedirectToAnAddressThatIsNotSecure) {
+    test::TestApp app;
+    test::RedirectTrap trap;
+    WebView view(app.Http());
+    std::vector<std::string> errors;
+    view.onPageErrorReceived = [&](const std::string& error) { errors.push_back(error); };
+    for (const auto& [name, target] : trap.UnsafeTargets()) {
+        SCOPED_TRACE(name);
+        trap.SendTo(target);
+        view.Load(trap.Url("/page"));
+        Settle(app, view);
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("not secure")));
+        EXPECT_EQ(view.Page().blocks.at(0).text, "This page can't be opened");
+        EXPECT_THAT(trap.Captured(), IsEmpty());
+        errors.clear();
+    }
+    EXPECT_THAT(trap.Followed(), ElementsAre(Field(&test::ServedRequest::path, "/hop")));
+
+    trap.SendTo(trap.SafeTarget().url);
+    view.Load(trap.Url("/page"));
+    Settle(app, view);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(view.Url(), trap.SafeTarget().url);
+    EXPECT_EQ(view.Page().blocks.at(0).text, "captured");
 }
 
 TEST(InAppWebView, DropsTheAnswerOfALoadThatWasReplacedOrOutlivedItsView) {

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/curl_http.h"
 #include "support/loopback_server.h"
+#include "support/redirect_trap.h"
 
 namespace platform {
 namespace {
@@ -62,11 +63,40 @@ TEST_F(HttpTest, FollowsRedirectsButNotForEverNorToFiles) {
         const char* next = request.path == "/start" ? "/end" : request.path == "/file" ? "file:///dev/null" : "/loop";
         return {302, "", {{"Location", next}}};
     });
-    const HttpResponse response = Fetch({server.Url("/start")});
+    const HttpResponse response = Fetch({server.Url("/start"), HttpMethod::Post, {}, "form"});
     EXPECT_EQ(response.body, "here");
     EXPECT_EQ(response.finalUrl, server.Url("/end"));
+    EXPECT_EQ(server.Requests().back().method, "GET");  // a 302 leads to a page, and takes no form there
     EXPECT_EQ(Fetch({server.Url("/loop")}).outcome, HttpOutcome::Error);
     EXPECT_EQ(Fetch({server.Url("/file")}).outcome, HttpOutcome::Error);
+}
+
+// Where a redirect leads is checked before anything is sent there, so a form that a 307 would carry on never reaches
+// an address that is not secure, and a request that follows none leaves even a sound one unvisited.
+TEST_F(HttpTest, ARedirectIsTakenOnlyToASecureAddressAndOnlyAsOftenAsAllowed) {
+    test::RedirectTrap trap;
+    const HttpRequest form{trap.Url("/pay"), HttpMethod::Post, {}, "card_number=4111111111111111&cvc=737"};
+    for (const auto& [name, target] : trap.UnsafeTargets()) {
+        SCOPED_TRACE(name);
+        trap.SendTo(target);
+        const HttpResponse response = Fetch(form);
+        EXPECT_EQ(response.outcome, HttpOutcome::Error);
+        EXPECT_EQ(response.body, "");
+        EXPECT_THAT(trap.Captured(), testing::IsEmpty());
+    }
+
+    trap.SendTo(trap.SafeTarget().url);
+    HttpRequest unfollowed = form;
+    unfollowed.maxRedirects = 0;
+    const HttpResponse redirect = Fetch(unfollowed);
+    EXPECT_EQ(redirect.outcome, HttpOutcome::Finished);
+    EXPECT_EQ(redirect.status, 307);
+    EXPECT_EQ(redirect.Header("Location"), trap.SafeTarget().url);
+    EXPECT_THAT(trap.Captured(), testing::IsEmpty());
+
+    EXPECT_EQ(Fetch(form).body, "captured");
+    ASSERT_EQ(trap.Captured().size(), 1u);
+    EXPECT_EQ(trap.Captured()[0].body, form.body);  // a 307 asks for the same request again
 }
 
 TEST_F(HttpTest, EveryFailureIsAnsweredOnce) {

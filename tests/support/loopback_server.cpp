@@ -1,6 +1,7 @@
 #include "support/loopback_server.h"
 
 #include <httplib.h>
+#include <ostream>
 
 namespace test {
 namespace {
@@ -49,6 +50,10 @@ std::string ServedRequest::Parameter(std::string_view name) const {
 
 std::string ServedRequest::Header(std::string_view name) const {
     return platform::HttpResponse{.headers = headers}.Header(name);
+}
+
+void PrintTo(const ServedRequest& request, std::ostream* out) {
+    *out << request.method << ' ' << request.target;
 }
 
 struct LoopbackServer::State {

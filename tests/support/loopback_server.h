@@ -1,6 +1,7 @@
 // A real HTTP server on a free port of this machine, for one test.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 
 #include "platform/http.h"
@@ -19,6 +20,8 @@ struct ServedRequest {
     std::string Parameter(std::string_view name) const;
     std::string Header(std::string_view name) const;
 };
+// For a test's failure: "POST /path".
+void PrintTo(const ServedRequest& request, std::ostream* out);
 
 struct ServedReply {
     int status = 200;

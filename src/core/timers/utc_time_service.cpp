@@ -1,6 +1,7 @@
 #include "core/timers/utc_time_service.h"
 
 #include "core/async/task.h"
+#include "core/utils/unicode.h"
 #include "engine/app/web_request.h"
 #include "engine/base/log.h"
 #include "engine/serial/json.h"
@@ -18,7 +19,7 @@ BOOST_DESCRIBE_STRUCT(ResponseData, (), (dateTime))
 std::optional<DateTime> ParseAnswer(const std::string& body) {
     try {
         const auto answer = FromJson<ResponseData>(body);
-        Log::Info("UTC Time: {}", answer.dateTime);
+        Log::Info("UTC Time: {}", ShownForLog(answer.dateTime));
         return DateTime::Parse(answer.dateTime);
     } catch (const JsonError&) {
         return std::nullopt;

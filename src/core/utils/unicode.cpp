@@ -26,6 +26,27 @@ std::string ToUtf8(std::u16string_view text) {
     return result;
 }
 
+std::string ShownForLog(std::u16string_view text, std::size_t longest) {
+    constexpr std::u16string_view kHex = u"0123456789ABCDEF";
+    std::u16string shown;
+    for (const char16_t letter : text) {
+        if (shown.size() >= longest) break;
+        if (letter >= 0x20 && (letter < 0x7F || letter > 0x9F)) {
+            shown += letter;
+        } else if (letter == u'\n' || letter == u'\r' || letter == u'\t') {
+            shown += letter == u'\n' ? u"\\n" : letter == u'\r' ? u"\\r" : u"\\t";
+        } else {
+            shown += {u'\\', u'x', kHex[letter >> 4], kHex[letter & 0xF]};
+        }
+    }
+    return ToUtf8(shown.substr(0, longest));
+}
+
+std::string ShownForLog(std::string_view text, std::size_t longest) {
+    // A UTF-16 unit takes at most three bytes, or two units four.
+    return ShownForLog(ToUtf16(text.substr(0, 3 * longest)), longest);
+}
+
 std::u16string ToUtf16(std::string_view text) {
     const icu::UnicodeString decoded = Decode(text);
     return {decoded.getBuffer(), static_cast<std::size_t>(decoded.length())};

@@ -1,5 +1,6 @@
 #include "core/views/download_image_handler.h"
 
+#include "core/utils/unicode.h"
 #include "engine/app/web_request.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -9,8 +10,8 @@ namespace {
 
 Sprite SpriteFrom(const HttpResponse& response) {
     if (!response.Succeeded()) {
-        Log::Error(response.error.empty() ? fmt::format("HTTP {} {}", response.status, response.statusText)
-                                          : response.error);
+        Log::Error(Core::ShownForLog(
+            response.error.empty() ? fmt::format("HTTP {} {}", response.status, response.statusText) : response.error));
         return {};
     }
     if (const auto texture = Texture::Decode(response.body)) return Sprite(*texture, Vec2(0));

@@ -1,5 +1,6 @@
 #include "economy/daily/cloud_clock.h"
 
+#include "core/utils/unicode.h"
 #include "engine/app/web_request.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
@@ -74,7 +75,7 @@ Routine AskService(CloudClock clock, int maxRetries) {
         Log::Warning("Error Loading Cloud Clock {0}. Retrying connection {1}", clock.name, status->connectionRetries);
         status->errorMessage = ErrorText(response);
     }
-    Log::Error("Error Loading Cloud Clock: {} Error: {}", clock.name, status->errorMessage);
+    Log::Error("Error Loading Cloud Clock: {} Error: {}", clock.name, Core::ShownForLog(status->errorMessage));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "payments/deposit/deposit_info_ui.h"
 #include "payments/deposit/earlier_orders.h"
 #include "payments/deposit/payment_orders.h"
+#include "payments/http/http_helper.h"
 #include "payments/module/debug_log.h"
 #include "payments/module/function_define.h"
 #include "payments/toolbox/helper_funcs.h"
@@ -168,7 +169,7 @@ void CreditCardUI::OnLaunched(PaymentAttempt attempt, const std::string& text) {
                       reply.ErrorString());
         return ConfirmCommit_PayC(attempt);  // the card may have been charged all the same
     }
-    DebugLog::Log("<color=purple>OnConfirm_PayC.order_no => {}</color>", attempt.order_no);
+    DebugLog::Log("<color=purple>OnConfirm_PayC.order_no => {}</color>", HTTPHelper::Redacted(attempt.order_no));
     const std::string& step = reply.data->step;
     if (!isKept && (step == "webview" || step == "browser")) return;  // no page is opened for it
     OnSelectChargeStep_PayC(attempt);

@@ -144,7 +144,8 @@ void DepositInfoUI::OnPaypalLaunched(PaymentAttempt attempt, const std::string& 
                              StatusText(reply), reply.ErrorString());
     }
     const bool isKept = attempt.Opened(reply.data->order_no, false);
-    DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>", attempt.order_no);
+    DebugLog::Log("<color=purple>LaunchPaypalCharge_PayC.order_no => {}</color>",
+                  HTTPHelper::Redacted(attempt.order_no));
     if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
     if (reply.data->step == "complete") return ConfirmCommitPaypalCharge_PayC(attempt.Completed());
     DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = {}",
@@ -159,7 +160,8 @@ void DepositInfoUI::OnCashAppLaunched(PaymentAttempt attempt, const std::string&
                              StatusText(reply), reply.ErrorString());
     }
     const bool isKept = attempt.Opened(reply.data->order_no, false);
-    DebugLog::Log("<color=purple>LaunchCashAppCharge_PayC.order_no => {}</color>", attempt.order_no);
+    DebugLog::Log("<color=purple>LaunchCashAppCharge_PayC.order_no => {}</color>",
+                  HTTPHelper::Redacted(attempt.order_no));
     cacheCashOrderNo = attempt.order_no;
     if (reply.data->step == "webview") return isKept ? ShowPaymentPage(attempt, *reply.data) : RefuseUnkept();
     if (reply.data->step == "complete") return ConfirmCommitCashAppCharge_PayC(attempt.Completed());

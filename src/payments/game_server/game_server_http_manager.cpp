@@ -181,6 +181,8 @@ platform::HttpRequest GameServerHttpManager::Build(HttpRequest& task) const {
     request.headers.insert(request.headers.end(), headers.begin(), headers.end());
     request.timeoutSeconds = task.timeout;
     request.maxReplyBytes = HTTPHelper::kMaxReplyBytes;
+    // The API never redirects: a redirect is an answer that says nothing of the order, and the form stays here.
+    request.maxRedirects = 0;
     return request;
 }
 

@@ -63,5 +63,5 @@ std::string HTTPHelper::Redacted(std::string_view text) {
     // The patterns see more than is kept, so that the cut can't leave half a secret unrecognised.
     Text masked = ToUtf16(WithoutKeys(std::string(text.substr(0, 16 * kLongestLogged))));
     for (const TextView pattern : kSecretPatterns) masked = ReplaceMatches(masked, pattern, u"${1}***");
-    return ToUtf8(masked.substr(0, kLongestLogged));
+    return Framework::Core::ShownForLog(masked, kLongestLogged);
 }

@@ -14,6 +14,7 @@ public:
     // What stands in for the answer when the server's address is missing or unsafe, and nothing was sent.
     static platform::HttpResponse NotConfigured();
 
-    // A reply, an address or a server's message without card data, keys, tokens and scripts, cut to a sane length.
+    // A reply, an address or a server's message without card data, keys, tokens and scripts, cut to a sane length,
+    // with its line breaks and other control characters shown by their codes, so that it stays on one line.
     static std::string Redacted(std::string_view text);
 };

@@ -78,6 +78,8 @@ HttpRequest PayCenterHttpManager::Build(PayCenterRequest& task) const {
     }
     request.timeoutSeconds = task.timeout;
     request.maxReplyBytes = HTTPHelper::kMaxReplyBytes;
+    // The API never redirects: a redirect is an answer that says nothing of the order, and the form stays here.
+    request.maxRedirects = 0;
     return request;
 }
 

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <list>
 
 namespace platform {
 namespace {
-
-constexpr long kMaxRedirects = 10;
 
 template <auto Release>
 struct Releaser {
@@ -62,6 +61,9 @@ public:
     void Complete(CURLcode result) {
         response.status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
         if (const char* url = Info<char*>(CURLINFO_EFFECTIVE_URL)) response.finalUrl = url;
+        if (result == CURLE_OK && request.maxRedirects > 0 && Info<char*>(CURLINFO_REDIRECT_URL) != nullptr) {
+            return Redirect(Info<char*>(CURLINFO_REDIRECT_URL));
+        }
         if (result == CURLE_OK) return End(HttpOutcome::Finished, "");
         if (result == CURLE_WRITE_ERROR) return End(HttpOutcome::Error, "The reply is too long");
         const char* reason = errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(result);
@@ -92,6 +94,35 @@ private:
         if (easy) curl_multi_remove_handle(multi, easy.get());
     }
 
+    // libcurl would contact a redirect's address before anyone could look at it, so each hop is taken here, once the
+    // address that it leads to has been found fit.
+    void Redirect(std::string target) {
+        const bool isDowngrade = isSecure && !curl_strnequal(target.c_str(), "https:", 6);
+        if (!IsSecureUrl(target) || isDowngrade) {
+            response.finalUrl = std::move(target);
+            return End(HttpOutcome::Error, "The server redirected to an address that is not secure");
+        }
+        if (++redirects > request.maxRedirects) return End(HttpOutcome::Error, "The server redirected too many times");
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (request.timeoutSeconds > 0 && elapsed >= request.timeoutSeconds) {
+            return End(HttpOutcome::TimedOut, "The redirects took longer than the request may");
+        }
+
+        Detach();
+        // As browsers do: only a 307 or 308 asks for the form again; the others lead to a page to be fetched.
+        if (request.method == HttpMethod::Post && response.status != 307 && response.status != 308) {
+            request.method = HttpMethod::Get;
+            Set(CURLOPT_HTTPGET, 1L);
+        }
+        Set(CURLOPT_URL, target.c_str());  // libcurl keeps a copy
+        Set(CURLOPT_NOPROXY, IsLoopbackUrl(target) ? "*" : static_cast<const char*>(nullptr));
+        if (request.timeoutSeconds > 0) Set(CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds - elapsed));
+        response.body.clear();
+        response.headers.clear();
+        errorText[0] = '\0';
+        curl_multi_add_handle(multi, easy.get());
+    }
+
     // False for a header with a line break, which would smuggle in another.
     bool AddHeaders() {
         headers.reset(curl_slist_append(nullptr, "Expect:"));
@@ -104,12 +135,10 @@ private:
     }
 
     void Configure() {
-        const bool isSecure = curl_strnequal(request.url.c_str(), "https:", 6) != 0;
+        isSecure = curl_strnequal(request.url.c_str(), "https:", 6) != 0;
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // never hold up a frame for a name look-up that has timed out
         Set(CURLOPT_ACCEPT_ENCODING, "");
@@ -158,6 +187,9 @@ private:
     HttpRequest request;
     Http::Callback done;
     HttpResponse response;
+    bool isSecure = false;
+    int redirects = 0;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::size_t receivedBytes = 0;
     bool ended = false;
     std::array<char, CURL_ERROR_SIZE> errorText{};
