@@ -365,6 +365,8 @@ TEST_F(Ui, TextScrolledOutOfAListIsNotPaintedAndComesBackAsItWas) {
         label->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
         paragraphs.push_back(label);
     }
+    // Text that may shrink to fit is not known by its measure, only by its layout.
+    paragraphs[2]->SetAutoSize(20);
     app.Step();
     const Rect view = list->Object().WorldRect();
     ASSERT_GT(list->content->Size().y, 3 * view.size.y);

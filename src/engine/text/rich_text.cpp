@@ -37,6 +37,7 @@ void RichText::Change(Field& field, const Value& value) {
     if (field == value) return;
     field = value;
     laidOutIn.reset();
+    formerInk.reset();
     unwrapped = {};
     wrapped = {};
     OnTextChanged();
@@ -133,6 +134,7 @@ std::optional<Rect> RichText::MeasuredInk(const Rect& rect) const {
 Rect RichText::InkBounds() {
     const Rect rect = TextRect();
     if (laidOutIn != rect) {
+        if (formerInk && formerInk->in == rect) return formerInk->ink;
         if (const std::optional<Rect> measured = MeasuredInk(rect)) return *measured;
     }
     const TextInfo& laidOut = LayOut();
@@ -143,9 +145,10 @@ Rect RichText::InkBounds() {
 void RichText::PaintText(Painter& painter, Color color) {
     if (color.a <= 0 || text.empty()) return;
     if (!painter.MayShow(InkBounds())) {
-        // Out of sight, a layout is only memory, as long as the measure can tell when the text comes back into
-        // sight. Vertices that were handed out may have been changed, and those changes must last.
-        if (laidOutIn && !isLent && MeasuredInk(TextRect())) {
+        // Out of sight, a layout is only memory; where its ink lay tells when the text comes back into sight.
+        // Vertices that were handed out may have been changed, and those changes must last.
+        if (laidOutIn && ink && !isLent) {
+            formerInk = {*laidOutIn, *ink};
             info = {};
             laidOutIn.reset();
             ink.reset();

@@ -51,9 +51,10 @@ public:
     // The same layout, for reading only.
     const TextInfo& LaidOut() { return LayOut(); }
 
-    // Holds all that painting the text may cover, outlines included, in the coordinates of its vertices. Once the
-    // text's height at the rectangle's width has been measured, as a layout does to size it, this needs no layout:
-    // so text that lies outside the painter's clip is neither laid out nor painted, and keeps no layout.
+    // Holds all that painting the text may cover, outlines included, in the coordinates of its vertices. It needs
+    // no layout once the text has been laid out in this rectangle, or, for text that keeps its size, once its
+    // height at the rectangle's width has been measured, as a layout does to size it. So text that lies outside the
+    // painter's clip is laid out at most once in a rectangle, is not painted, and keeps no layout.
     Rect InkBounds();
 
 protected:
@@ -89,6 +90,12 @@ private:
     std::optional<Rect> laidOutIn;
     std::optional<Rect> ink;  // of `info`, until its vertices are handed out to be changed
     bool isLent = false;      // they were, since it was laid out
+    // Where the text went in a rectangle, from a layout that was let go while out of sight.
+    struct FormerInk {
+        Rect in;
+        Rect ink;
+    };
+    std::optional<FormerInk> formerInk;
     mutable Measure unwrapped;
     mutable Measure wrapped;
 };
