@@ -10,7 +10,6 @@
 namespace {
 
 using namespace test;
-using Block = platform::WebPage::Block;
 
 constexpr int kBlocks = 40;
 constexpr engine::Vec2 kOnThePage{270, 400};
@@ -36,16 +35,15 @@ TEST(PaymentPageView, ALongPageDrawsWhatIsInViewAndItsLinksWorkWhereverItIsScrol
     GameApp& app = shop.app;
     shop.replies["/page"] = LongPage();
     shop.replies["/next35"] = "<p>The next page</p>";
-    PaymentWebViewCanvas::Instance->Show({}, {.deposite_type = "paypal",
-                                              .order_no = "A",
-                                              .url = "https://pay.test/page",
-                                              .sub_string = {"/end"}});
+    PaymentWebViewCanvas::Instance->Show(
+        {}, {.deposite_type = "paypal", .order_no = "A", .url = "https://pay.test/page", .sub_string = {"/end"}});
     app.Wait(1);
     const auto frame = PaymentWebViewCanvas::Instance->Object().GetComponentInChildren<WebViewFrame>();
     ASSERT_EQ(frame->Browser().Page().blocks.size(), kBlocks + 4u);
 
-    // Drawn whole, the page would be two triangles for each of its 80,000 letters; a screen holds two paragraphs.
-    const std::size_t screenful = 2 * 2 * 2 * platform::WebPage::kMaxBlockBytes;
+    // Drawn whole, the page would be two triangles for each of its 80,000 letters. A screen shows less than two
+    // paragraphs, and a paragraph partly in view is drawn whole: never more than four paragraphs' worth.
+    const std::size_t screenful = 2 * 4 * platform::WebPage::kMaxBlockBytes;
     EXPECT_LT(Triangles(), screenful);
     EXPECT_TRUE(app.HasText("para0 words"));
     EXPECT_FALSE(app.HasText("para39 words"));
