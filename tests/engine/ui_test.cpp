@@ -2,9 +2,12 @@
 // units are the pixels of the 540 × 960 screen.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -332,6 +335,72 @@ TEST_F(Ui, QueriesLeaveOutWhatCannotBeSeenOrReached) {
     EXPECT_EQ(controls[0].text, "Buy 5");
     EXPECT_THAT(HeardOnTap(controls[0].point), ElementsAre("Peeking"));
     EXPECT_THAT(HeardOnTap(kMiddle + Vec2(80, -230)), IsEmpty());
+}
+
+// The quads of the glyphs in the frame's draw list, by their corners, in the order painted.
+std::vector<Rect> GlyphQuads() {
+    const platform::DrawList& list = Graphics::BuildDrawList();
+    std::vector<Rect> quads;
+    for (std::size_t first = 0; first + 4 <= list.vertices.size();) {
+        if (list.vertices[first].fill != platform::Fill::Glyph) {
+            ++first;
+            continue;
+        }
+        const platform::Vertex& low = list.vertices[first];
+        const platform::Vertex& high = list.vertices[first + 2];
+        quads.push_back(Rect::FromCorners({low.x, low.y}, {high.x, high.y}));
+        first += 4;
+    }
+    return quads;
+}
+
+TEST_F(Ui, TextScrolledOutOfAListIsNotPaintedAndComesBackAsItWas) {
+    const Ref<ScrollView> list = AddList();
+    list->content->AddComponent<VerticalLayoutGroup>();
+    list->content->AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
+    std::vector<Ref<Label>> paragraphs;
+    for (int i = 0; i < 12; ++i) {
+        const Ref<Label> label = Text(*list->content, fmt::format("Paragraph {} holds words enough for lines", i));
+        label->Object().SetSizeDelta({300, 0});
+        label->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(FitMode::PreferredSize);
+        paragraphs.push_back(label);
+    }
+    // Text that may shrink to fit is not known by its measure, only by its layout.
+    paragraphs[2]->SetAutoSize(20);
+    app.Step();
+    const Rect view = list->Object().WorldRect();
+    ASSERT_GT(list->content->Size().y, 3 * view.size.y);
+
+    // Whole, while any of its rectangle is in view; not at all, well away from it.
+    const auto expectOnlyWhatIsInView = [&](const std::vector<Rect>& quads) {
+        EXPECT_FALSE(quads.empty());
+        for (const Ref<Label>& label : paragraphs) {
+            const Rect rect = label->Object().WorldRect();
+            const auto drawn = std::ranges::count_if(quads, [&](const Rect& q) { return rect.Contains(q.Center()); });
+            const auto letters = std::ranges::count_if(label->Text(), [](char c) { return c != ' '; });
+            const float gap = std::max(view.Min().y - rect.Max().y, rect.Min().y - view.Max().y);
+            if (rect.Overlaps(view)) {
+                EXPECT_EQ(drawn, letters) << label->Text();
+            } else if (gap > 2 * label->FontSize()) {
+                EXPECT_EQ(drawn, 0) << label->Text();
+            }
+        }
+    };
+    // Vertices that were handed out and changed stay changed wherever the text is scrolled to.
+    for (Vec2& vertex : paragraphs[0]->Info().vertices) vertex.x += 3;
+    const std::vector<Rect> atTop = GlyphQuads();
+    expectOnlyWhatIsInView(atTop);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(paragraphs[0]->Text()));
+
+    for (const float position : {0.5f, 0.0f, 0.77f}) {
+        list->SetVerticalNormalizedPosition(position);
+        app.Step();
+        expectOnlyWhatIsInView(GlyphQuads());
+    }
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains(paragraphs[0]->Text())));
+    list->SetVerticalNormalizedPosition(1);
+    app.Step();
+    EXPECT_EQ(GlyphQuads(), atTop);
 }
 
 TEST_F(Ui, RectsAreFoundByTheirNamesAndParentsAndGivenWhole) {

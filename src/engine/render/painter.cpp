@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/glyph.h"
 #include "engine/render/sprite_source.h"
@@ -218,6 +219,22 @@ void Painter::DrawGeometry(const Geometry& geometry) {
     const std::uint32_t* source = geometry.indices.data();
     std::uint32_t* target = AddIndices(count);
     for (std::size_t i = 0; i < count; ++i) target[i] = first + source[i];
+}
+
+bool Painter::MayShow(const Rect& local) const {
+    // Seen in perspective, a corner behind the eye may throw the others anywhere.
+    if (focalLength != 0) return true;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec2& unit : kUnitCorners) {
+        const Vec2 corner = ToScreen({local.position + local.size * unit, 0});
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    // A pixel of room, as a rasteriser may reach a pixel whose centre lies just outside a triangle.
+    const platform::PixelRect& clip = state.scissor;
+    return high.x + 1 > static_cast<float>(clip.x) && low.x - 1 < static_cast<float>(clip.x + clip.width) &&
+           high.y + 1 > static_cast<float>(clip.y) && low.y - 1 < static_cast<float>(clip.y + clip.height);
 }
 
 void Painter::PushClip(const Rect& screenRect) {

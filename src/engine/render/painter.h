@@ -75,6 +75,10 @@ public:
 
     void DrawGeometry(const Geometry& geometry);
 
+    // False when all of a rectangle in local coordinates falls outside the clip, so that nothing painted in it
+    // would show.
+    bool MayShow(const Rect& local) const;
+
     // Clips to a rectangle in screen pixels, within the clips already pushed.
     void PushClip(const Rect& screenRect);
     void PopClip();

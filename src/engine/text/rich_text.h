@@ -48,6 +48,14 @@ public:
     // rectangle changes, or until `ForceLayout`.
     TextInfo& Info();
     TextInfo& ForceLayout();
+    // The same layout, for reading only.
+    const TextInfo& LaidOut() { return LayOut(); }
+
+    // Holds all that painting the text may cover, outlines included, in the coordinates of its vertices. It needs
+    // no layout once the text has been laid out in this rectangle, or, for text that keeps its size, once its
+    // height at the rectangle's width has been measured, as a layout does to size it. So text that lies outside the
+    // painter's clip is laid out at most once in a rectangle, is not painted, and keeps no layout.
+    Rect InkBounds();
 
 protected:
     // In the local coordinates that the painter's transform maps.
@@ -62,11 +70,15 @@ private:
     struct Measure {
         float limit = -1;
         Vec2 size{0, 0};
+        Rect ink;  // in a rectangle of that width and no height, at the origin
     };
 
     template <class Field, class Value>
     void Change(Field& field, const Value& value);
-    Vec2 Measured(Measure& measure, float width) const;
+    const Measure& Measured(Measure& measure, float width) const;
+    TextInfo& LayOut();
+    void SetInRect();
+    std::optional<Rect> MeasuredInk(const Rect& rect) const;
 
     std::string text;
     TextStyle style;
@@ -76,6 +88,14 @@ private:
 
     TextInfo info;
     std::optional<Rect> laidOutIn;
+    std::optional<Rect> ink;  // of `info`, until its vertices are handed out to be changed
+    bool isLent = false;      // they were, since it was laid out
+    // Where the text went in a rectangle, from a layout that was let go while out of sight.
+    struct FormerInk {
+        Rect in;
+        Rect ink;
+    };
+    std::optional<FormerInk> formerInk;
     mutable Measure unwrapped;
     mutable Measure wrapped;
 };

@@ -139,12 +139,16 @@ void AddVertices(CharacterInfo& c, std::vector<Vec2>& vertices) {
 
 }  // namespace
 
+Vec2 AnchorOf(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+}
+
 void LayOutText(std::string_view text, const TextStyle& style, const Rect& rect, TextInfo& result) {
     ReadMarkup(text, style, result.characters);
     SetAdvances(result.characters, style.characterSpacing);
 
-    const int alignment = static_cast<int>(style.alignment);
-    const Vec2 align{alignment % 3 * 0.5f, 1 - alignment / 3 * 0.5f};
+    const Vec2 align = AnchorOf(style.alignment);
     const float scale = ShrinkToFit(result.characters, style, rect.size);
     const Block block = SetLines(result.characters, style, rect.size.x / scale, align.x);
     result.lineCount = block.lineCount;

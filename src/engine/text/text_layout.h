@@ -40,6 +40,9 @@ struct TextInfo {
     Vec2 size{0, 0};     // of the block of lines
 };
 
+// Where the block of lines sits in its rectangle, as shares of the rectangle: (0, 1) at the top left.
+Vec2 AnchorOf(TextAlignment alignment);
+
 // Fills `result`, reusing its memory.
 void LayOutText(std::string_view text, const TextStyle& style, const Rect& rect, TextInfo& result);
 

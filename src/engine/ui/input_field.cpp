@@ -61,7 +61,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     if (!isFocused || !textLabel) return;
     const float x = ScreenPointToLocal(textLabel->Object(), event.position).x;
-    const std::vector<CharacterInfo>& shown = textLabel->Info().characters;
+    const std::vector<CharacterInfo>& shown = textLabel->LaidOut().characters;
     const auto isBefore = [x](const CharacterInfo& c) { return c.origin.x + c.advance / 2 < x; };
     SetCaretPosition(firstShown + static_cast<int>(std::count_if(shown.begin(), shown.end(), isBefore)));
 }
@@ -222,7 +222,7 @@ void InputField::ShowCaret() {
         caretImage->SetRaycastTarget(false);
     }
     const Rect rect = textLabel->Object().LocalRect();
-    const std::vector<CharacterInfo>& shown = textLabel->Info().characters;
+    const std::vector<CharacterInfo>& shown = textLabel->LaidOut().characters;
     const size_t index = caret - firstShown;
     const float alignment = static_cast<int>(textLabel->Style().alignment) % 3 * 0.5f;
     float x = rect.Min().x + rect.size.x * alignment;

@@ -56,7 +56,9 @@ std::optional<Vec2> FindTapPoint(const CanvasTree& tree, std::span<const Node> p
 std::string VisibleText(const CanvasTree& tree, const Node& node) {
     auto* label = dynamic_cast<Label*>(node.graphic);
     if (!label || label->Alpha() * tree.TintOf(node).a <= 0) return {};
-    const TextInfo& info = label->Info();
+    // Without laying out what is scrolled away.
+    if (!HasArea(tree.VisiblePart(node, label->InkBounds()))) return {};
+    const TextInfo& info = label->LaidOut();
     std::u32string text;
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
