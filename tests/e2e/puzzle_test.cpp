@@ -54,8 +54,8 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
 void ExpectNoLesson(Player& game, std::string_view when) {
     for (const std::string_view path :
          {"Tutorial/Dark Layer", "Tutorial/Pointer", "Tutorial/Power-up", "Tutorial/Message", "Message"}) {
-        EXPECT_THAT(game.Do(fmt::format("rects {}", path))["rects"].Items(), testing::IsEmpty())
-            << path << ", " << when;
+        const Json shown = game.Do(fmt::format("rects {}", path))["rects"];
+        EXPECT_TRUE(shown.Items().empty()) << path << " " << when << ": " << shown.ToString();
     }
 }
 
