@@ -43,12 +43,12 @@ protected:
     test::GameApp app{{.settings = R"({"devPanel": {"showTouches": true}})"}};
 };
 
-// The game ships no tutorial of its own, so only the test's is ever found, and no tutorial's record is made.
+// The game ships no tutorial of its own: none is registered, and only the test's is ever found.
 TEST_F(Tutorials, OneIsFoundWhileEnabledInitialisedOnceAndUnloadedWithTheController) {
     const TutorialID ids[] = {TutorialID::None,     TutorialID::FirstLevel, TutorialID::PUExtraTime,
                               TutorialID::PUHammer, TutorialID::PUMagnet,   TutorialID::PUHint};
     app.Wait(3);  // longer than any level's opening
-    EXPECT_TRUE(Scenes::FindAll<BaseTutorial>().empty());
+    EXPECT_TRUE(Scenes::FindAll<BaseTutorial>(true).empty());
     for (const TutorialID id : ids) EXPECT_FALSE(TutorialController::GetTutorial(id)) << static_cast<int>(id);
     EXPECT_FALSE(Scenes::FindFirst<TutorialCanvasController>()->GetComponent<Canvas>()->Enabled());
 
