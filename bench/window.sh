@@ -2,8 +2,7 @@
 # The real game in a window on a virtual X display, drawn by software OpenGL. Prints:
 #   - the delay from launch to the first frame presented, over five launches on new data folders, one on a used folder,
 #     and three of the bare window;
-#   - the CPU used by a still window (a new player's first level, and the largest board, each once its lesson is
-#     tapped away) and by a hidden one;
+#   - the CPU used by a still window (a new player's first level, and the largest board) and by a hidden one;
 #   - the game's peak and resident memory, next to those of a bare window with the same kind of GL context;
 #   - the CPU used while the screen animates (the menu with its pulsing level bubble, the menu with the daily panel
 #     that opened by itself, and the largest board while its arrows are tapped and slide out), each beside the bare
@@ -66,15 +65,6 @@ start() {  # PROGRAM ARGUMENT...: starts it in the background; its id is in $sta
     pids+=("$started")
 }
 
-# PID: a new player's first level opens with a lesson whose hand moves; a tap beside the stars, where nothing is,
-# puts it away as a player would, so that the window measured is still.
-tap_lesson_away() {
-    local window
-    window=$(xdotool search --sync --pid "$1" | tail -1)
-    sleep 8  # the loading screen, then the arrows flying in
-    xdotool mousemove --window "$window" 430 120 click 1
-}
-
 stop() {
     kill "$1"
     wait "$1" 2>/dev/null || true
@@ -102,7 +92,6 @@ largest=$scratch/largest
 mkdir -p "$largest"
 cp assets/levels/level_270.json "$largest/"
 start mirefell --data-dir "$scratch/largest-data" --levels "$largest"
-tap_lesson_away "$started"
 sleep "$settle"
 echo "largest board (level 270's): $(cpu_percent "$started")"
 screenshot still-largest
@@ -110,7 +99,6 @@ stop "$started"
 
 start mirefell --data-dir "$scratch/game-data"
 game=$started
-tap_lesson_away "$game"
 sleep "$settle"
 echo "new player's first level: $(cpu_percent "$game")"
 screenshot still-first

@@ -18,14 +18,6 @@ void StillGameFrame(benchmark::State& state) {
     Device().gpu = std::move(gpu);
     test::StartAtLevel(app, static_cast<int>(state.range()));
     app.Wait(10);
-    // A player who has not met the power-ups is shown each in turn, and the lesson's hand moves; a tap beside the
-    // stars, where nothing is, puts each away as a player would.
-    for (int lesson = 0; lesson < 8 && !app.State()["tutorial"].IsNull(); ++lesson) {
-        app.Do("tap 430 120");
-        app.Wait(1);
-    }
-    if (!app.State()["tutorial"].IsNull()) state.SkipWithError("a lesson stays on the board");
-    app.Wait(10);  // past the auto-save that records the lessons as seen
 
     state.counters["arrows"] = static_cast<double>(app.State()["board"]["arrows"].Size());
     const std::size_t framesBefore = drawn.frames;

@@ -1,6 +1,10 @@
 // The puzzle from first tap to next level, through the playtest program.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "core/name_hash.h"
+#include "core/save/format/save_snapshot.h"
 #include "support/fixtures.h"
 #include "support/puzzle.h"
 
@@ -8,6 +12,9 @@ namespace {
 
 using engine::Json;
 using namespace test;
+using Varnholt::LevelSave;
+using Varnholt::NameHash;
+using Varnholt::SaveSnapshot;
 
 constexpr int kArrows = 7;  // on the fixture's board, which allows 20 seconds
 
@@ -42,30 +49,99 @@ TEST(Puzzle, ANewPlayerWinsThreeLevelsAndThenStartsInTheMenu) {
     EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 4);
 }
 
-// A newcomer is shown where to tap, and what a blocked tap costs, and plays on through the tutorial's own taps.
-TEST(Puzzle, ANewcomerTapsWhereTheTutorialPointsAndLearnsWhatABlockedArrowCosts) {
-    const TempFolder data;
-    PlaytestProcess game(data, OnFixtureBoard(data));
-    WaitForLevel(game);
-    const Json shown = game.WaitFor([](const Json& state) { return !state["tutorial"].IsNull(); })["tutorial"];
-    EXPECT_EQ(shown["id"], "FirstLevel");
-    EXPECT_EQ(shown["text"], "Tap an arrow to slide it off the board.");
-
-    TapWrongArrows(game, 1);
-    EXPECT_TRUE(game.HasText("A blocked arrow costs a star, and the third one loses the level."));
-    const Json hand = game.State()["tutorial"];
-    game.Do(fmt::format("tap {} {}", hand["x"].AsInt(), hand["y"].AsInt()));
-    game.Do("wait 0.3");
-    const Json after = game.State();
-    EXPECT_TRUE(after["tutorial"].IsNull());
-    EXPECT_EQ(ArrowsLeft(after), kArrows - 1);
-    EXPECT_EQ(after["movesLeft"], 2);
-    SolveBoard(game);
+// What a tutorial would show on its overlay: the dark layer, the hand, or what it lifts there, a power-up's button or
+// the gameplay page's line; and that line anywhere at all.
+void ExpectNoLesson(Player& game, std::string_view when) {
+    for (const std::string_view path :
+         {"Tutorial/Dark Layer", "Tutorial/Pointer", "Tutorial/Power-up", "Tutorial/Message", "Message"}) {
+        const Json shown = game.Do(fmt::format("rects {}", path))["rects"];
+        EXPECT_TRUE(shown.Items().empty()) << path << " " << when << ": " << shown.ToString();
+    }
 }
 
-// A save that can't be read at all: the player is told so over the first level, whose lesson waits until the popup
-// is closed; neither the next scene nor the next launch says it again.
-TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
+// The save's entries with the names that the lessons kept their records under, in the save's order.
+std::vector<const SaveSnapshot::Entry*> TutorialRecordsIn(const SaveSnapshot& save) {
+    std::vector<const SaveSnapshot::Entry*> found;
+    for (const SaveSnapshot::Entry& entry : save.entries) {
+        for (const char* id : {"None", "FirstLevel", "PUExtraTime", "PUHammer", "PUMagnet", "PUHint"}) {
+            if (entry.hash == NameHash(fmt::format("tutorial_{}", id))) found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+// A new player meets no lesson: not on the first level, not at the first blocked tap, and not on the first level
+// where each power-up stands on the bar, the freeze on a level with a clock; and no lesson is kept in the save.
+TEST(Puzzle, ANewPlayerMeetsNoLessonWhereThePowerUpsAndTheFirstTapsComeAndTheSaveKeepsNone) {
+    for (const int level : {1, 5, 7, 9}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        const TempFolder data;
+        if (level > 1) SaveAtLevel(data, level);
+        const std::string config = data.Write("config.json", R"({"game": {"GameConstrain": "Star_and_Time"}})");
+        {
+            PlaytestProcess game(data, {"--config", config});
+            if (level > 1) WaitForHome(game);
+            EXPECT_EQ((level > 1 ? TapIntoLevel(game, "Play") : WaitForLevel(game))["level"], level);
+            EXPECT_TRUE(game.HasButton("PU:FreezeTimer"));
+            game.Do("wait 2");
+            ExpectNoLesson(game, "as the level opens");
+
+            const std::vector<engine::Vec2Int> blocked = BlockedArrows(game.State());
+            ASSERT_EQ(blocked.empty(), level == 1);
+            TapArrow(game, level == 1 ? FreeArrows(game.State()).at(0) : blocked.at(0));
+            game.Do("wait 1");
+            ExpectNoLesson(game, level == 1 ? "after the first arrow left" : "after the first blocked tap");
+            EXPECT_EQ(game.Finish(), 0);
+        }
+        const SaveSnapshot save = SaveSnapshot::Decode(data.Read("save").value());
+        EXPECT_GT(std::ranges::count(save.entries, NameHash(LevelSave::FullName), &SaveSnapshot::Entry::hash), 0);
+        EXPECT_THAT(TutorialRecordsIn(save), testing::IsEmpty());
+    }
+}
+
+// A save written while the game still showed lessons, the first level's begun and the hint's finished, as a player
+// brings it: it is read whole and nothing comes back of the lessons, and their records stay in it as they were,
+// beside all the rest.
+TEST(Puzzle, ASaveWithLessonsInItLoadsWholeAndKeepsTheirRecordsAsTheyWere) {
+    const std::string stored = ReadFixture("saves/tutorial_records.bin");
+    const TempFolder data;
+    data.Write("save", stored);
+    {
+        PlaytestProcess game(data, {"--now", "2026-12-29T11:00:00Z"});
+        game.WaitFor([](const Json& state) { return state["scene"] == "Menu" && !state["buttons"].Items().empty(); });
+        game.Do("wait 1");
+        EXPECT_FALSE(game.HasText("could not be read"));
+        EXPECT_EQ(WaitForHome(game)["coins"], 330);
+        EXPECT_EQ(TapIntoLevel(game, "Play")["level"], 5);
+        game.Do("wait 2");
+        ExpectNoLesson(game, "on the hint's level");
+        TapArrow(game, BlockedArrows(game.State()).at(0));  // the step that the first level's lesson waited for
+        game.Do("wait 1");
+        ExpectNoLesson(game, "after a blocked tap");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+        EXPECT_EQ(file.path().filename().string().find("damaged"), std::string::npos) << file.path();
+    }
+    const SaveSnapshot before = SaveSnapshot::Decode(stored);
+    const SaveSnapshot after = SaveSnapshot::Decode(data.Read("save").value());
+    for (const SaveSnapshot::Entry& entry : before.entries) {
+        EXPECT_GT(std::ranges::count(after.entries, entry.hash, &SaveSnapshot::Entry::hash), 0)
+            << "the entry " << entry.hash << " was lost";
+    }
+    const std::vector<const SaveSnapshot::Entry*> lessons = TutorialRecordsIn(before);
+    const std::vector<const SaveSnapshot::Entry*> kept = TutorialRecordsIn(after);
+    ASSERT_EQ(lessons.size(), 5U) << "one for each lesson";
+    ASSERT_EQ(kept.size(), lessons.size());
+    for (std::size_t each = 0; each < kept.size(); ++each) {
+        EXPECT_EQ(kept[each]->hash, lessons[each]->hash);
+        EXPECT_EQ(*kept[each]->json, *lessons[each]->json) << "as it was";
+    }
+}
+
+// A save that can't be read at all: the player is told so over the first level; neither the next scene nor the next
+// launch says it again.
+TEST(Puzzle, AnUnreadableSaveIsToldOfOnce) {
     constexpr const char* kNotice = "could not be read. It was set aside";
     const TempFolder data;
     data.Write("save", "not a save");
@@ -76,13 +152,10 @@ TEST(Puzzle, AnUnreadableSaveIsToldOfOnceAndTheFirstLessonWaitsForThePopup) {
             return state["scene"] == "Game" && state["texts"].ToString().find(kNotice) != std::string::npos;
         });
         EXPECT_EQ(told["level"], 1);
-        game.Do("wait 2");
-        EXPECT_TRUE(game.State()["tutorial"].IsNull());
         EXPECT_EQ(data.Read("save.damaged"), "not a save");
 
         game.TapButton("Close");
-        const Json shown = game.WaitFor([](const Json& state) { return !state["tutorial"].IsNull(); });
-        EXPECT_EQ(shown["tutorial"]["id"], "FirstLevel");
+        game.Do("wait 1");
         EXPECT_FALSE(game.HasText(kNotice));
 
         SolveBoard(game);

@@ -6,7 +6,6 @@
 #include "engine/app/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawn_area.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -155,45 +154,6 @@ TEST_F(RenderTest, ATranslucentLineHasRoundEndsAndJoinsAndIsBlendedOnce) {
     line->SetPosition(4, {-3, 3, 0});
     Shoot();
     EXPECT_EQ(At(30, 160), kRed);
-}
-
-// The parts hold every pixel painted, a bent line's leave the inside of its bend free, and what isn't shown has none.
-TEST_F(RenderTest, TheDrawnPartsOfAThingHoldAllThatItPaintsAndLittleElse) {
-    const auto line = Make<LineRenderer>();
-    line->SetWidth(1);
-    line->SetColor(Color::Red);
-    line->SetPositions(std::array<Vec3, 3>{{{-3, -3, 0}, {3, -3, 0}, {3, 3, 0}}});
-    SceneObject& head = line->Object().AddChild("Head");
-    head.AddComponent<SpriteRenderer>()->SetSprite(Sprite(Texture(100, 100, Color::White)));
-    head.SetPosition({-4, 3.5f, 0});
-    head.SetEulerAngles({0, 0, 30});
-    Shoot();
-
-    const std::vector<Rect> parts = DrawnParts(line->Object());
-    ASSERT_FALSE(parts.empty());
-    int painted = 0;
-    for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-            if (At(x, y) == kBlack) continue;
-            ++painted;
-            const Vec2 middle(x + 0.5f, y + 0.5f);
-            EXPECT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Contains(middle); }))
-                << "the pixel at " << x << ", " << y << " is in no part";
-        }
-    }
-    EXPECT_GT(painted, 240 * 20);
-    for (const Vec2& free : {Vec2(100, 100), Vec2(40, 100), Vec2(100, 150)}) {
-        EXPECT_FALSE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Contains(free); }))
-            << "the bend's inside, at " << free.x << ", " << free.y;
-    }
-    const std::optional<Rect> area = DrawnArea(line->Object());
-    ASSERT_TRUE(area);
-    EXPECT_TRUE(area->Contains({100, 100})) << "the box around them all";
-
-    head.SetActive(false);
-    EXPECT_GT(DrawnArea(line->Object())->Min().x, 25) << "a hidden part is not drawn";
-    line->Object().SetActive(false);
-    EXPECT_TRUE(DrawnParts(line->Object()).empty());
 }
 
 TEST_F(RenderTest, SpritesStandUprightAndSlicedBordersKeepTheirSize) {

@@ -6,7 +6,9 @@
 #include "game/board/camera_fit.h"
 #include "game/camera/camera_shake.h"
 #include "game/camera/zoom_controller.h"
+#include "game/level/level_data.h"
 #include "scenes/kit/controls.h"
+#include "support/puzzle.h"
 
 namespace test {
 namespace {
@@ -32,6 +34,31 @@ TEST(CameraFit, WithoutAHudTheTighterSideDecides) {
     const TestApp app;
     EXPECT_FLOAT_EQ(FittedOrthoSize({8, 10}, {}), 8);
     EXPECT_FLOAT_EQ(FittedOrthoSize({4, 19}, {}), 10);
+}
+
+// Nothing but the camera's own fit sizes the board: not the opening of the first level or of those where a power-up
+// first stands on the bar, nor the first blocked tap, at the sizes of common phones.
+TEST(CameraFit, EachLevelKeepsTheCamerasOwnFitAtEverySize) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(720, 1280), Vec2Int(1080, 1920)}) {
+        for (const int level : {1, 5, 7, 9}) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.x, size.y));
+            GameApp app({.settings = R"({"game": {"GameConstrain": "Star_and_Time"}})", .size = size});
+            StartAtLevel(app, level);
+            const Ref<GridManager> board = GridManager::Instance();
+            const float fitted = FittedOrthoSize({board->CurrentLevel()->width, board->CurrentLevel()->height}, *board);
+            const auto expectFitted = [&](std::string_view when) {
+                EXPECT_FLOAT_EQ(board->GetInitialOrthoSize(), fitted) << when;
+                EXPECT_NEAR(Camera::Main()->OrthographicSize(), fitted, fitted * 1e-4f) << when;
+            };
+            app.Wait(3);  // the level has opened, and its intro zoom is over
+            expectFitted("as the level opens");
+            if (const std::vector<Vec2Int> blocked = BlockedArrows(app.State()); !blocked.empty()) {
+                TapArrow(app, blocked.front());
+                app.Wait(1);
+                expectFitted("after a blocked tap");
+            }
+        }
+    }
 }
 
 TEST_F(CameraTest, TheWholeBoardStaysClearOfTheHudInEveryWindow) {

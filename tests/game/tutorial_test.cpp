@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/screens/ui_game.h"
 #include "game/tutorial/touch_visualizer.h"
 #include "game/tutorial/tutorial_canvas_controller.h"
 #include "game/tutorial/tutorial_controller.h"
@@ -42,17 +43,23 @@ protected:
     test::GameApp app{{.settings = R"({"devPanel": {"showTouches": true}})"}};
 };
 
+// The game ships no tutorial of its own: none is registered, and only the test's is ever found.
 TEST_F(Tutorials, OneIsFoundWhileEnabledInitialisedOnceAndUnloadedWithTheController) {
-    for (const TutorialID shipped : {TutorialID::FirstLevel, TutorialID::PUExtraTime, TutorialID::PUHammer,
-                                     TutorialID::PUMagnet, TutorialID::PUHint}) {
-        EXPECT_TRUE(TutorialController::GetTutorial(shipped)) << EnumName(shipped);
-    }
-    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::None));
+    const TutorialID ids[] = {TutorialID::None,     TutorialID::FirstLevel, TutorialID::PUExtraTime,
+                              TutorialID::PUHammer, TutorialID::PUMagnet,   TutorialID::PUHint};
+    app.Wait(3);  // longer than any level's opening
+    EXPECT_TRUE(Scenes::FindAll<BaseTutorial>(true).empty());
+    for (const TutorialID id : ids) EXPECT_FALSE(TutorialController::GetTutorial(id)) << static_cast<int>(id);
+    EXPECT_FALSE(Scenes::FindFirst<TutorialCanvasController>()->GetComponent<Canvas>()->Enabled());
+
     const auto tutorial = SceneObject::Create("Lesson").AddComponent<CountingTutorial>();
-    EXPECT_EQ(TutorialController::GetTutorial(TutorialID::None).Get(), tutorial.Get());
+    tutorial->tutorialId = TutorialID::PUHint;
+    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::PUHammer));
+    EXPECT_EQ(TutorialController::GetTutorial(TutorialID::PUHint).Get(), tutorial.Get());
 
     tutorial->SetEnabled(false);
-    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::None));
+    EXPECT_FALSE(TutorialController::GetTutorial(TutorialID::PUHint));
+    TutorialController::RemoveTutorial(*tutorial);
     tutorial->SetEnabled(true);
     TutorialController::RegisterTutorial(*tutorial);
     TutorialController::ActivateTutorial(*tutorial);
@@ -88,6 +95,29 @@ TEST_F(Tutorials, AnElementLiftedFromARowMovesNothingAndReturnsToItsPlace) {
     EXPECT_EQ(row.ChildCount(), 3);
     EXPECT_EQ(&row.Child(1), &lifted);
     EXPECT_FALSE(overlay->GetComponent<Canvas>()->Enabled());
+}
+
+// Above the overlay's dark layer, which it doesn't show, and with no placeholder left in the page.
+TEST_F(Tutorials, TheGameplayPagesMessageBoxLiftsItselfOntoTheOverlay) {
+    const auto overlay = Scenes::FindFirst<TutorialCanvasController>();
+    MessageBox& box = UIController::GetPage<UIGame>()->MessageBox();
+    SceneObject& page = *box.RectTransform().Parent();
+    const size_t children = page.ChildCount();
+    box.Activate("On top", 40);
+    app.Wait(0.5);
+    const Vec3 at = box.RectTransform().Position();
+
+    box.ActivateTutorial();
+    app.Step();
+    EXPECT_EQ(box.RectTransform().Parent(), &overlay->Object());
+    EXPECT_EQ(page.ChildCount(), children - 1);
+    EXPECT_LT(Distance(box.RectTransform().Position(), at), 0.01f);
+    EXPECT_TRUE(overlay->GetComponent<Canvas>()->Enabled());
+    EXPECT_FALSE(overlay->fadeCanvasGroup->Object().ActiveSelf());
+
+    TutorialCanvasController::ResetTutorialCanvas();
+    EXPECT_EQ(box.RectTransform().Parent(), &page);
+    EXPECT_EQ(page.ChildCount(), children);
 }
 
 TEST_F(Tutorials, TheHandPointsAtAPlaceOnTheBoard) {

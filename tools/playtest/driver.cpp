@@ -4,12 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
-#include "engine/render/drawn_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/json.h"
 #include "engine/text/text_mesh.h"
@@ -212,9 +210,7 @@ void Driver::State(std::string_view) {
 void Driver::Rects(std::string_view path) {
     if (path.empty()) Refuse("expected a name");
     Json rects = Json::Array();
-    std::vector<Rect> found = ScreenRectsOf(path);
-    std::ranges::copy(DrawnPartsOf(path), std::back_inserter(found));
-    for (const Rect& rect : found) {
+    for (const Rect& rect : ScreenRectsOf(path)) {
         const Vec2 topLeft = Flipped(rect.position.x, rect.Max().y);
         rects.Append(
             Json::Object({{"x", topLeft.x}, {"y", topLeft.y}, {"width", rect.size.x}, {"height", rect.size.y}}));

@@ -89,7 +89,6 @@ Json GameState() {
         {"powerUps", PowerUpStock()},
         {"pages", DisplayedPages()},
         {"panel", OpenPanel()},
-        {"tutorial", TutorialState()},
     });
 }
 

@@ -11,9 +11,6 @@ namespace playtest {
 // The game's members of the answer to `state`; null for what does not exist at the moment.
 engine::Json GameState();
 
-// The tutorial on screen: its id, its line, and where its hand points when it has one; null when none is shown.
-engine::Json TutorialState();
-
 // The controls and links that a tap would reach.
 std::vector<engine::ReachableControl> Buttons();
 

@@ -101,11 +101,6 @@ bool Rect::Contains(Vec2 point) const {
     return point.x >= position.x && point.x < max.x && point.y >= position.y && point.y < max.y;
 }
 
-Rect Union(const Rect& one, const Rect& other) {
-    return Rect::FromCorners({std::min(one.Min().x, other.Min().x), std::min(one.Min().y, other.Min().y)},
-                             {std::max(one.Max().x, other.Max().x), std::max(one.Max().y, other.Max().y)});
-}
-
 bool Rect::Overlaps(const Rect& other) const {
     return other.Max().x > position.x && other.position.x < Max().x && other.Max().y > position.y &&
            other.position.y < Max().y;

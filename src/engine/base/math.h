@@ -83,8 +83,6 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
-// The smallest rectangle that holds both.
-Rect Union(const Rect& one, const Rect& other);
 
 struct Ray {
     Vec3 origin;

@@ -58,7 +58,6 @@ void GridManager::Init() {
 void GridManager::StartLevel(const LevelData* levelData, GameConditionType gameConstrain) {
     currentLevel = levelData;
     GameConstrain = gameConstrain;
-    roomForLine = 0;
     if (!mainCamera) mainCamera = Camera::Main();
     CreateFactories();
     SetupCamera();
@@ -81,31 +80,7 @@ void GridManager::CreateFactories() {
 }
 
 void GridManager::SetupCamera() {
-    if (currentLevel && mainCamera) FitCamera(*mainCamera, GridSize(), FitSettings());
-}
-
-bool GridManager::SetRoomForLine(float canvasUnits) {
-    if (canvasUnits == roomForLine) return true;
-    if (!currentLevel || !mainCamera || cameraMode != CameraMode::Orthographic2D) return false;
-    CameraFitSettings withRoom = *this;
-    withRoom.hudMargin += canvasUnits;
-    CameraFitSettings withMore = withRoom;
-    withMore.hudMargin += 1;
-    // Too small a board, or a view that has nothing more to give.
-    if (FittedOrthoSize(GridSize(), withRoom) * kSmallestWithRoom > FittedOrthoSize(GridSize(), *this) ||
-        FreeViewFraction(withMore) >= FreeViewFraction(withRoom)) {
-        return false;
-    }
-    roomForLine = canvasUnits;
-    SetupCamera();
-    OnRefitted.Invoke();
-    return true;
-}
-
-CameraFitSettings GridManager::FitSettings() const {
-    CameraFitSettings settings = *this;
-    settings.hudMargin += roomForLine;
-    return settings;
+    if (currentLevel && mainCamera) FitCamera(*mainCamera, GridSize(), *this);
 }
 
 void GridManager::InitLevel() {
@@ -301,7 +276,7 @@ Bounds GridManager::GetGridWorldBounds() const {
 }
 
 float GridManager::GetInitialOrthoSize() const {
-    return FittedOrthoSize(GridSize(), FitSettings());
+    return FittedOrthoSize(GridSize(), *this);
 }
 
 }  // namespace Varnholt

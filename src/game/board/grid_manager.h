@@ -85,18 +85,6 @@ public:
     Bounds GetGridWorldBounds() const;
     float GetInitialOrthoSize() const;
 
-    // Canvas units that the board leaves free above and below itself besides the HUD's margin, where a lesson's line
-    // finds no room beside it at a readable size; the camera is fitted again at once, and each level starts without.
-    // False, changing nothing, where that would draw the board smaller than kSmallestWithRoom of its own fit, where
-    // the view has no more room to give, or where the camera isn't flat.
-    static constexpr float kSmallestWithRoom = 0.85f;
-    bool SetRoomForLine(float canvasUnits);
-    float RoomForLine() const { return roomForLine; }
-    // How the camera is fitted now: the board's settings, with that room in the HUD's margin.
-    CameraFitSettings FitSettings() const;
-    // After the camera has been fitted again for the same screen.
-    static inline StaticEvent<> OnRefitted;
-
 private:
     GridCell GridSize() const;
     void CreateFactories();
@@ -122,7 +110,6 @@ private:
     int totalArrows = 0;
     int completedArrows = 0;
     float timer = 0;
-    float roomForLine = 0;
     RoutineHandle _generateArrowsRoutine;
     RoutineHandle levelEnd;
 };

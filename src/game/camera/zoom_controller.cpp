@@ -67,8 +67,6 @@ void ZoomController::SetUp() {
     CallAfter(kSetupDelay, [this] { Setup(); });
     Screen::OnResized.RemoveAll(this);
     Screen::OnResized.Add(this, &ZoomController::OnScreenResized);
-    GridManager::OnRefitted.RemoveAll(this);
-    GridManager::OnRefitted.Add(this, &ZoomController::OnScreenResized);
 }
 
 void ZoomController::Setup() {
@@ -81,8 +79,7 @@ void ZoomController::Setup() {
     StartIntroZoom();
 }
 
-// The board has a new fitted size, for a new screen or for a lesson's line, and the view stays as far zoomed in as it
-// was.
+// The board has a new fitted size, and the view stays as far zoomed in as it was.
 void ZoomController::OnScreenResized() {
     const Ref<GridManager> board = GridManager::Instance();
     if (!board || !cam || initialOrthoSize <= 0) return;
@@ -216,7 +213,7 @@ void ZoomController::HandlePan() {
 void ZoomController::ClampCamera() {
     if (!cam->Orthographic()) return;
     ClampAxis(0, cam->OrthographicSize() * cam->Aspect());
-    ClampAxis(SecondAxis(), cam->OrthographicSize() * FreeViewFraction(GridManager::Instance()->FitSettings()));
+    ClampAxis(SecondAxis(), cam->OrthographicSize() * FreeViewFraction(*GridManager::Instance()));
 }
 
 void ZoomController::ClampAxis(int axis, float halfView) {

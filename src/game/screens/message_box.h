@@ -14,7 +14,6 @@ public:
     Ref<SceneObject> rectTransform;
     Ref<Label> messageText;
     SimpleBounce bounceEffect;
-    float smallestFontSize = 0;  // how far a line may shrink to find room; the game's smallest text stays readable
 
     SceneObject& RectTransform() const { return *rectTransform; }
     Ref<Label> MessageText() const { return messageText; }

@@ -1,8 +1,6 @@
 // The page that is open during play: coins, the level's title, the countdown, the power-up bar and a message box.
 #pragma once
 
-#include <vector>
-
 #include "game/screens/message_box.h"
 #include "presentation/ui/ui_page.h"
 
@@ -24,9 +22,6 @@ public:
     Ref<LevelPanel> levelPanel;
     Ref<PUUIController> powerUpsUIController;
     Varnholt::MessageBox messageBox;
-    // The controls and readouts that a line over the page leaves in sight: the counters, the title, the menu, the
-    // countdown, the stars or the moves, and the power-up bar.
-    std::vector<Ref<SceneObject>> readouts;
 
     Ref<TimerVisualiser> GameplayTimer() const { return gameplayTimer; }
     Ref<PUUIController> PowerUpsUIController() const { return powerUpsUIController; }

@@ -1,16 +1,14 @@
-// What a tutorial is. One is added by deriving from BaseTutorial; the game's own share GameTutorial.
+// What a tutorial is. The game defines none of its own; one is added by deriving from BaseTutorial.
 #pragma once
 
 #include <string_view>
 
 #include "core/save/save_object.h"
 #include "engine/scene/component.h"
-#include "engine/serial/describe.h"
 
 namespace Varnholt {
 
 enum class TutorialID { None, FirstLevel, PUExtraTime, PUHammer, PUMagnet, PUHint };
-BOOST_DESCRIBE_ENUM(TutorialID, None, FirstLevel, PUExtraTime, PUHammer, PUMagnet, PUHint)
 
 class ITutorial {
 public:

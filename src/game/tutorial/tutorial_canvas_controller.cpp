@@ -1,8 +1,6 @@
 // Lifting elements onto the overlay and putting them back.
 #include "game/tutorial/tutorial_canvas_controller.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -32,13 +30,7 @@ Vec2 AnchorOf(UIAnchorCorner corner) {
 void TutorialCanvasController::Init() {
     *instance = this;
     SetShown(false);
-    SetDarkness(Vec2(1), Vec2(1));
     activeTransformCases.clear();
-}
-
-bool TutorialCanvasController::IsReady() {
-    const Ref<TutorialCanvasController> self = *instance;
-    return self && self->fadeCanvasGroup && self->pointerAnimator;
 }
 
 void TutorialCanvasController::ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage) {
@@ -69,29 +61,6 @@ void TutorialCanvasController::ActivatePointer(Vec3 worldPosition, std::string_v
         }
     }
     self.pointerAnimator->Play(animation);
-    self.pointerArea = self.SweepOfPointer();
-}
-
-// The clip is posed at a few moments of its loop and put back at its start, where playing it left it.
-Rect TutorialCanvasController::SweepOfPointer() const {
-    constexpr int kMoments = 8;
-    const SceneObject& pointer = pointerAnimator->Object();
-    const AnimationClip* clip = pointerAnimator->CurrentClip();
-    std::optional<Rect> sweep;
-    for (int moment = 0; moment <= (clip ? kMoments : 0); ++moment) {
-        if (clip && clip->pose) clip->pose(clip->length * static_cast<float>(moment % kMoments) / kMoments, 1);
-        for (const SceneObject* part : pointer.Children()) {
-            const Rect rect = part->WorldRect();
-            sweep = sweep ? Union(*sweep, rect) : rect;
-        }
-    }
-    return sweep.value_or(pointer.WorldRect());
-}
-
-std::optional<Rect> TutorialCanvasController::PointerArea() {
-    const Ref<TutorialCanvasController> self = *instance;
-    return self && self->pointerAnimator && self->pointerAnimator->Object().ActiveInHierarchy() ? self->pointerArea
-                                                                                                : std::nullopt;
 }
 
 void TutorialCanvasController::ResetTutorialCanvas() {
@@ -103,7 +72,6 @@ void TutorialCanvasController::ResetTutorialCanvas() {
     TweenExtensions::KillActive(self.fadeTweenCase);
     self.fadeCanvasGroup->SetAlpha(0);
     self.fadeCanvasGroup->Object().SetActive(false);
-    self.SetDarkness(Vec2(1), Vec2(1));
     ResetPointer();
 }
 
@@ -111,33 +79,6 @@ void TutorialCanvasController::ResetPointer() {
     TutorialCanvasController& self = **instance;
     self.pointerAnimator->Object().SetActive(false);
     self.SetShown(false);
-}
-
-void TutorialCanvasController::Spotlight(Rect screenArea) {
-    TutorialCanvasController& self = **instance;
-    const SceneObject& layer = self.fadeCanvasGroup->Object();
-    const Vec2 size(std::max(layer.Size().x, 1.f), std::max(layer.Size().y, 1.f));
-    const Vec2 corner = -size * layer.Pivot();
-    const auto fraction = [&](Vec2 screenPoint) {
-        const Vec2 share = (ScreenPointToLocal(layer, screenPoint) - corner) / size;
-        return Vec2(Clamp01(share.x), Clamp01(share.y));
-    };
-    self.SetDarkness(fraction(screenArea.Min()), fraction(screenArea.Max()));
-}
-
-void TutorialCanvasController::SetDarkness(Vec2 windowMin, Vec2 windowMax) {
-    const std::array<std::pair<Vec2, Vec2>, 4> parts{{
-        {{0, 0}, {1, windowMin.y}},
-        {{0, windowMax.y}, {1, 1}},
-        {{0, windowMin.y}, {windowMin.x, windowMax.y}},
-        {{windowMax.x, windowMin.y}, {1, windowMax.y}},
-    }};
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (!darkParts[index]) continue;
-        darkParts[index]->SetAnchors(parts[index].first, parts[index].second);
-        darkParts[index]->SetSizeDelta(Vec2(0));
-        darkParts[index]->SetAnchoredPosition(Vec2(0));
-    }
 }
 
 void TutorialCanvasController::AlignToCorner(SceneObject& rectTransform, UIAnchorCorner corner, Vec2 anchoredPosition) {

@@ -1,8 +1,6 @@
 // The tutorials' overlay: it lifts chosen parts of the interface above a dark layer, and shows a pointing hand.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -37,24 +35,16 @@ public:
     static constexpr std::string_view POINTER_CLICK = "Click";
 
     Ref<CanvasGroup> fadeCanvasGroup;  // the dark layer
-    // The dark layer's parts, below, above, left and right of the spotlight; without one the first covers it all.
-    std::array<Ref<SceneObject>, 4> darkParts;
-    Ref<Animator> pointerAnimator;  // the hand
+    Ref<Animator> pointerAnimator;     // the hand
 
     void Init();
-    // Whether there is an overlay to show, which a tutorial that ends with its scene must ask.
-    static bool IsReady();
 
     // The dummy keeps the element's place in its old parent.
     static void ActivateTutorialCanvas(SceneObject& element, bool createDummy, bool fadeImage);
     static void ActivatePointer(Vec3 worldPosition, std::string_view animation);
-    // Where the hand goes over its whole gesture, in screen pixels from the bottom left; nothing while it is hidden.
-    static std::optional<Rect> PointerArea();
     // Puts every element back and hides the overlay.
     static void ResetTutorialCanvas();
     static void ResetPointer();
-    // Leaves that part of the screen out of the dark layer, until the next spotlight or the reset.
-    static void Spotlight(Rect screenArea);
 
     static void AlignToCorner(SceneObject& rectTransform, UIAnchorCorner corner, Vec2 anchoredPosition);
 
@@ -86,13 +76,9 @@ private:
 
     void OnDestroy() override;
     void SetShown(bool isShown);
-    Rect SweepOfPointer() const;
-    // In fractions of the dark layer, from its bottom left.
-    void SetDarkness(Vec2 windowMin, Vec2 windowMax);
 
     std::vector<TransformCase> activeTransformCases;
     TweenCasePtr fadeTweenCase;
-    std::optional<Rect> pointerArea;
 };
 
 }  // namespace Varnholt

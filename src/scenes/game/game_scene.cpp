@@ -69,7 +69,6 @@ void BuildGameScene() {
     BuildPages(canvas, condition);
     HidePages(canvas);
     services.AddComponent<TutorialController>()->tutorialCanvasController = BuildTutorialOverlay(canvas);
-    BuildTutorials(services);
     BuildDeveloperTools();
 
     // Last, because it starts the level as it wakes.

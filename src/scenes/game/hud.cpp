@@ -1,11 +1,9 @@
 // The top bar, and below it the lives and the stars, the moves or the countdown.
 #include "scenes/game/hud.h"
 
-#include "game/feedback/move_system.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/menu/level_buttons.h"
-#include "game/powerups/bar/pu_ui_controller.h"
 #include "game/screens/level_panel.h"
 #include "game/screens/timer_visualiser.h"
 #include "scenes/economy/counters.h"
@@ -46,7 +44,6 @@ Ref<TimerVisualiser> BuildCountdown(SceneObject& parent) {
 void BuildMessageBox(MessageBox& box, SceneObject& parent) {
     box.rectTransform = Raised(parent, "Message", Bottom({0, 400}, {900, 150}), kCard, 48).root;
     box.messageText = Paragraph(*box.rectTransform, {}, Fill(36, 10, 36, 22), kBodySize, kInk);
-    box.smallestFontSize = kCaptionSize;
     const AnimationCurve swell{{{0, 0.8f}, {0.6f, 1.06f}, {1, 1}}};
     box.bounceEffect.bounceDuration = 0.3f;
     box.bounceEffect.bounceScaleX = swell;
@@ -68,7 +65,7 @@ HudParts BuildHud(SceneObject& canvas) {
     SceneObject& safeArea = Node(page->Object(), "Safe Area");
     page->safeAreaRectTransform = safeArea;
     page->coinsPanel = BuildCoinCounter(safeArea);
-    const Ref<LivesIndicator> lives = BuildLivesIndicator(safeArea, kGameLivesIndicatorPlace);
+    BuildLivesIndicator(safeArea, kGameLivesIndicatorPlace);
     page->levelPanel = BuildLevelPanel(safeArea);
     const ButtonParts settings =
         RoundButton(safeArea, "Settings", "icons/menu", TopRight({-108, kTopBarY}, {108, 108}));
@@ -77,15 +74,7 @@ HudParts BuildHud(SceneObject& canvas) {
     BuildMessageBox(page->messageBox, safeArea);
     page->powerUpsUIController = BuildPowerUpBar(safeArea);
     ExplainAnEmptyBoard(*page);
-    const Ref<MoveSystem> moves = BuildMoveDisplay(safeArea);
-    page->readouts = {page->coinsPanel->Object(),
-                      lives->Object(),
-                      page->levelPanel->Object(),
-                      settings.Object(),
-                      page->gameplayTimer->Object(),
-                      moves->Object(),
-                      page->powerUpsUIController->containerTransform};
-    return {page, moves};
+    return {page, BuildMoveDisplay(safeArea)};
 }
 
 }  // namespace Varnholt

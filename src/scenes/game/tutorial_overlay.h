@@ -1,4 +1,4 @@
-// The tutorials' dark layer and pointing hand, and the tutorials themselves with their lines.
+// The tutorials' dark layer and pointing hand.
 #pragma once
 
 #include "game/tutorial/tutorial_canvas_controller.h"
@@ -6,7 +6,5 @@
 namespace Varnholt {
 
 Ref<TutorialCanvasController> BuildTutorialOverlay(SceneObject& canvas);
-// On their own object under the parent, in the order in which they may take the screen.
-void BuildTutorials(SceneObject& parent);
 
 }  // namespace Varnholt
