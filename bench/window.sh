@@ -65,6 +65,11 @@ start() {  # PROGRAM ARGUMENT...: starts it in the background; its id is in $sta
     pids+=("$started")
 }
 
+# The loading screen stays 5 s, then the arrows fly in: the window is still only after that, and then it settles.
+wait_for_board() {
+    sleep 8
+}
+
 stop() {
     kill "$1"
     wait "$1" 2>/dev/null || true
@@ -92,6 +97,7 @@ largest=$scratch/largest
 mkdir -p "$largest"
 cp assets/levels/level_270.json "$largest/"
 start mirefell --data-dir "$scratch/largest-data" --levels "$largest"
+wait_for_board
 sleep "$settle"
 echo "largest board (level 270's): $(cpu_percent "$started")"
 screenshot still-largest
@@ -99,6 +105,7 @@ stop "$started"
 
 start mirefell --data-dir "$scratch/game-data"
 game=$started
+wait_for_board
 sleep "$settle"
 echo "new player's first level: $(cpu_percent "$game")"
 screenshot still-first
